@@ -1,0 +1,81 @@
+#pragma once
+
+#include "midi/MidiError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+/// Writes the bytes of a Standard MIDI File into memory: the header chunk, the tempo track and one
+/// track chunk per part around the body that the track writer supplies. Each track's length is
+/// patched in after its body is written, so the writer keeps its own byte buffer with a position
+/// that can move back; the caller writes bytes() to the file when everything is in place.
+class MidiFileWriter {
+  public:
+    /// The Mf_mf_writetrack hook: writes the body of one track through the event writers.
+    using TrackWriter = std::function<std::optional<MidiError>(int trackIndex)>;
+
+    /// Starts from an empty buffer that can take expectedBytes without reallocating.
+    explicit MidiFileWriter(std::size_t expectedBytes = 0);
+
+    /// Writes the whole file: the header naming trackCount + 1 tracks, for format 1 the tempo
+    /// track, then a chunk around Mf_mf_writetrack(i) for i = 0 .. trackCount - 1. Stops at the
+    /// first track whose writer fails and returns that failure.
+    [[nodiscard]] std::optional<MidiError> mfmf_write(std::int16_t format, std::int16_t trackCount,
+                                                      std::int16_t division,
+                                                      std::uint32_t microsecondsPerQuarter,
+                                                      const TrackWriter& Mf_mf_writetrack);
+
+    void writeHeaderChunk(std::int16_t format, std::int16_t trackCount, std::int16_t division);
+    [[nodiscard]] std::optional<MidiError> writeTrackChunk(int trackIndex,
+                                                           const TrackWriter& Mf_mf_writetrack);
+    /// Track 0: the notice (without its last character), 4/4 and the tempo.
+    void writeTempoTrack(std::uint32_t microsecondsPerQuarter);
+
+    /// Every event carries its own status byte (status OR channel); there is no running status.
+    void writeMidiEvent(std::uint32_t delta, std::uint8_t status, std::uint8_t channel,
+                        std::span<const std::uint8_t> data);
+    void writeMetaEvent(std::uint32_t delta, std::uint8_t type, std::span<const std::uint8_t> data);
+    /// Writes bits 23..0 of the value; the caller keeps it within 24 bits.
+    void writeTempo(std::uint32_t microsecondsPerQuarter);
+    void writeTimeSignature(std::uint8_t numerator, std::uint8_t denominatorPower,
+                            std::uint8_t clocksPerClick, std::uint8_t thirtySecondsPerQuarter);
+    void writeControlChange(std::uint8_t channel, std::uint8_t controller, std::uint8_t value);
+    void writeProgramChange(std::uint8_t channel, std::uint8_t program);
+    void writeEndOfTrack();
+    /// 7-bit groups, most significant first, bit 7 set on all but the last. Values of 10000000
+    /// hexadecimal and above take a fifth group rather than being cut to 28 bits.
+    void writeVariableLength(std::uint32_t value);
+    void putByte(int byte) {
+        Mf_putc(byte);
+        ++m_chunkByteCount;
+    }
+
+    /// The put-byte hook: stores the low 8 bits of byte at the current position and returns them.
+    int Mf_putc(int byte) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        if (m_position == m_bytes.size())
+            m_bytes.push_back(value);
+        else
+            m_bytes[m_position] = value;
+        ++m_position;
+        return value;
+    }
+
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+
+  private:
+    /// Puts the chunk header with a placeholder length and returns where it starts.
+    std::size_t beginChunk();
+    /// Puts the end of track and patches the length into the header at start.
+    void endChunk(std::size_t start);
+    void putWord(std::uint32_t value);
+    void putShort(std::int16_t value);
+
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_position = 0;
+    std::uint32_t m_chunkByteCount = 0;
+};
