@@ -1,0 +1,75 @@
+#pragma once
+
+#include "symbols/PointObject.h"
+
+#include <cstdint>
+
+/// A note head at a vertical position, with its duration and augmentation dots.
+class NoteBase : public PointObject {
+  public:
+    [[nodiscard]] std::int16_t y() const { return m_y; }
+    [[nodiscard]] std::int16_t duration() const final { return m_duration; }
+    [[nodiscard]] std::int16_t dots() const { return m_dots; }
+    void setDots(std::int16_t dots) { m_dots = dots; }
+
+    /// Kind 5, the MIDI note number in a (middle C, one ledger line below the treble staff, is
+    /// 48; a bass clef reads the same place a sixth and an octave lower), the dotted duration
+    /// in b and the diatonic step (0 C to 6 B) in c.
+    void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
+                  std::int16_t& c) const override;
+
+    void printOn(ByteBuffer& out) const final;
+    void listFields(FieldSink& sink) const final;
+    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
+              std::int16_t staffSpacing, std::int16_t groupPosition) const final;
+
+  protected:
+    /// y is in pixels below the staff's top line, one diatonic step every 3.
+    NoteBase(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
+        : PointObject(PlacementFlags::Free, x), m_y(y), m_duration(duration), m_dots(dots) {}
+
+    /// The record tag that tells the note's class.
+    virtual void writeTag(ByteBuffer& out) const = 0;
+
+  private:
+    std::int16_t m_y;
+    std::int16_t m_duration;
+    std::int16_t m_dots;
+};
+
+/// A note without accidental.
+class Note final : public NoteBase {
+  public:
+    Note(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
+        : NoteBase(x, y, duration, dots) {}
+
+    [[nodiscard]] std::string_view kindName() const override { return "Note"; }
+
+  private:
+    void writeTag(ByteBuffer& out) const override;
+};
+
+/// A rest, always drawn at the same height of its staff.
+class Rest final : public PointObject {
+  public:
+    Rest(std::int16_t x, std::int16_t duration, std::int16_t dots)
+        : PointObject(PlacementFlags::Free, x), m_duration(duration), m_dots(dots) {}
+
+    [[nodiscard]] std::int16_t duration() const override { return m_duration; }
+    [[nodiscard]] std::int16_t dots() const { return m_dots; }
+    void setDots(std::int16_t dots) { m_dots = dots; }
+
+    /// Kind 6, a 0, the dotted duration in b; c untouched.
+    void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
+                  std::int16_t& c) const override;
+
+    [[nodiscard]] std::string_view kindName() const override { return "Rest"; }
+    void printOn(ByteBuffer& out) const override;
+    void listFields(FieldSink& sink) const override;
+    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
+              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+
+  private:
+    std::int16_t m_duration;
+    std::int16_t m_dots;
+};

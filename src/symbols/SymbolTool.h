@@ -1,0 +1,47 @@
+#pragma once
+
+#include "symbols/NewSymbol.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+/// How a tool is applied: one click places a point symbol, a drag gives a continuous symbol
+/// its range.
+enum class PlacementCategory : std::int16_t {
+    Point = 3,
+    Continuous = 4,
+};
+
+/// A way of making one kind of symbol, chosen in a palette and applied with the mouse.
+class SymbolTool {
+  public:
+    SymbolTool(std::string_view name, std::int16_t kindCode, PlacementCategory placementCategory)
+        : m_name(name), m_kindCode(kindCode), m_placementCategory(placementCategory) {}
+    SymbolTool(const SymbolTool&) = delete;
+    SymbolTool& operator=(const SymbolTool&) = delete;
+    virtual ~SymbolTool() = default;
+
+    /// Empty for the tools without a name; the palettes name their cursor bitmaps "B_" + name.
+    [[nodiscard]] std::string_view name() const { return m_name; }
+    [[nodiscard]] std::int16_t kindCode() const { return m_kindCode; }
+    [[nodiscard]] PlacementCategory placementCategory() const { return m_placementCategory; }
+
+    /// Makes the tool's symbol, which is in no list yet. For a point tool a is the grid x, b
+    /// the click's y below the staff's top and c the staff's width; for a continuous tool a and
+    /// b are the start and end x and c is 0. Nothing when the tool makes no symbol.
+    [[nodiscard]] virtual std::optional<NewSymbol> create(std::int16_t staffIndex, std::int16_t a,
+                                                          std::int16_t b, std::int16_t c) const = 0;
+
+    /// The Notes palette's dotted switch, off at start; every note and rest tool reads it at
+    /// the moment it creates.
+    [[nodiscard]] static bool dotted() { return s_dotted; }
+    static void setDotted(bool dotted) { s_dotted = dotted; }
+
+  private:
+    static inline bool s_dotted = false;
+
+    std::string_view m_name;
+    std::int16_t m_kindCode;
+    PlacementCategory m_placementCategory;
+};

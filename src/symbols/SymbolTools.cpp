@@ -1,0 +1,198 @@
+#include "symbols/SymbolTools.h"
+
+#include "symbols/AccidentalNotes.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/Dynamics.h"
+#include "symbols/NotesAndRests.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+enum class Accidental { None, Sharp, Natural, Flat };
+
+/// Whole to thirty-second, in 1/256 of a whole note.
+constexpr std::array<std::int16_t, 6> durations{256, 128, 64, 32, 16, 8};
+
+/// The note and rest tools take the kind codes 16 to 27, a note and a rest per duration.
+constexpr std::int16_t firstNoteKindCode = 16;
+
+std::int16_t dotsFromFlag() {
+    return SymbolTool::dotted() ? 1 : 0;
+}
+
+/// A click's y to the nearest diatonic step, 3 pixels each, halves rounded away from the
+/// staff's top line.
+std::int16_t roundToStep(std::int16_t b) {
+    const int rounded = b >= 0 ? (b + 1) / 3 * 3 : -((1 - b) / 3 * 3);
+    // Only the lowest 16-bit values round past the range; step back inside it.
+    return static_cast<std::int16_t>(
+        rounded < std::numeric_limits<std::int16_t>::min() ? rounded + 3 : rounded);
+}
+
+class NoteTool final : public SymbolTool {
+  public:
+    NoteTool(std::int16_t kindCode, std::int16_t duration, Accidental accidental)
+        : SymbolTool({}, kindCode, PlacementCategory::Point), m_duration(duration),
+          m_accidental(accidental) {}
+
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b,
+                                    std::int16_t) const override {
+        const std::int16_t y = roundToStep(b);
+        switch (m_accidental) {
+        case Accidental::None:
+            return NewSymbol(std::make_unique<Note>(a, y, m_duration, dotsFromFlag()));
+        case Accidental::Sharp:
+            return NewSymbol(std::make_unique<SharpNote>(a, y, m_duration, dotsFromFlag()));
+        case Accidental::Natural:
+            return NewSymbol(std::make_unique<NaturalNote>(a, y, m_duration, dotsFromFlag()));
+        case Accidental::Flat:
+            return NewSymbol(std::make_unique<FlatNote>(a, y, m_duration, dotsFromFlag()));
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::int16_t m_duration;
+    Accidental m_accidental;
+};
+
+class RestTool final : public SymbolTool {
+  public:
+    RestTool(std::int16_t kindCode, std::int16_t duration)
+        : SymbolTool({}, kindCode, PlacementCategory::Point), m_duration(duration) {}
+
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
+                                    std::int16_t) const override {
+        return NewSymbol(std::make_unique<Rest>(a, m_duration, dotsFromFlag()));
+    }
+
+  private:
+    std::int16_t m_duration;
+};
+
+class ClefTool final : public SymbolTool {
+  public:
+    ClefTool(std::string_view name, std::int16_t kindCode, std::int16_t clefKind)
+        : SymbolTool(name, kindCode, PlacementCategory::Point), m_clefKind(clefKind) {}
+
+    /// The clef stands at its fixed place whatever the click.
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t, std::int16_t,
+                                    std::int16_t) const override {
+        return NewSymbol(std::make_unique<Clef>(m_clefKind, 0, 0));
+    }
+
+  private:
+    std::int16_t m_clefKind;
+};
+
+class BeatTool final : public SymbolTool {
+  public:
+    BeatTool(std::string_view name, std::int16_t kindCode, std::int16_t beatKind)
+        : SymbolTool(name, kindCode, PlacementCategory::Point), m_beatKind(beatKind) {}
+
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
+                                    std::int16_t) const override {
+        return NewSymbol(std::make_unique<Beat>(a, m_beatKind));
+    }
+
+  private:
+    std::int16_t m_beatKind;
+};
+
+class BarTool final : public SymbolTool {
+  public:
+    BarTool(std::string_view name, std::int16_t kindCode, std::int16_t barKind)
+        : SymbolTool(name, kindCode, PlacementCategory::Point), m_barKind(barKind) {}
+
+    /// Start and end bars go to the staff's ends: x 0 and x = the staff's width.
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
+                                    std::int16_t c) const override {
+        const std::int16_t x = m_barKind == Bar::StartBar ? 0 : m_barKind == Bar::EndBar ? c : a;
+        return NewSymbol(std::make_unique<Bar>(x, m_barKind));
+    }
+
+  private:
+    std::int16_t m_barKind;
+};
+
+class DynamicTool final : public SymbolTool {
+  public:
+    DynamicTool(std::string_view name, std::int16_t kindCode, std::int16_t level)
+        : SymbolTool(name, kindCode, PlacementCategory::Point), m_level(level) {}
+
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
+                                    std::int16_t) const override {
+        return NewSymbol(std::make_unique<Dynamic>(a, m_level));
+    }
+
+  private:
+    std::int16_t m_level;
+};
+
+class HairpinTool final : public SymbolTool {
+  public:
+    HairpinTool(std::string_view name, std::int16_t kindCode, std::int16_t direction)
+        : SymbolTool(name, kindCode, PlacementCategory::Continuous), m_direction(direction) {}
+
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b,
+                                    std::int16_t) const override {
+        return NewSymbol(std::make_unique<Hairpin>(a, b, m_direction));
+    }
+
+  private:
+    std::int16_t m_direction;
+};
+
+} // namespace
+
+const SymbolTools& SymbolTools::instance() {
+    static const SymbolTools tools;
+    return tools;
+}
+
+void SymbolTools::add(Tools& group, std::unique_ptr<SymbolTool> tool) {
+    group.push_back(tool.get());
+    m_tools.push_back(std::move(tool));
+}
+
+SymbolTools::SymbolTools() {
+    for (std::size_t i = 0; i < durations.size(); ++i) {
+        const auto noteCode = static_cast<std::int16_t>(firstNoteKindCode + 2 * i);
+        add(m_notes, std::make_unique<NoteTool>(noteCode, durations[i], Accidental::None));
+        add(m_rests, std::make_unique<RestTool>(noteCode + 1, durations[i]));
+    }
+    // An accidental note tool has the kind code of the plain note tool of its duration.
+    const std::array accidentals{std::pair{&m_sharpNotes, Accidental::Sharp},
+                                 std::pair{&m_naturalNotes, Accidental::Natural},
+                                 std::pair{&m_flatNotes, Accidental::Flat}};
+    for (const auto& [group, accidental] : accidentals) {
+        for (std::size_t i = 0; i < durations.size(); ++i)
+            add(*group,
+                std::make_unique<NoteTool>(m_notes[i]->kindCode(), durations[i], accidental));
+    }
+
+    add(m_clefs, std::make_unique<ClefTool>("KEYSOL", 32, 0));
+    add(m_clefs, std::make_unique<ClefTool>("KEYFA", 33, 1));
+
+    constexpr std::array<std::string_view, 9> beatNames{
+        "BEATC", "BEATCBAR", "BEAT28", "BEAT24", "BEAT38", "BEAT34", "BEAT48", "BEAT44", "BEAT68"};
+    for (std::size_t i = 0; i < beatNames.size(); ++i) {
+        const auto beatKind = static_cast<std::int16_t>(i);
+        add(m_beats, std::make_unique<BeatTool>(beatNames[i], 48 + beatKind, beatKind));
+    }
+
+    constexpr std::array<std::string_view, 4> barNames{"BAR", "DOUBLEBAR", "STARTBAR", "ENDBAR"};
+    for (std::size_t i = 0; i < barNames.size(); ++i) {
+        const auto barKind = static_cast<std::int16_t>(i);
+        add(m_bars, std::make_unique<BarTool>(barNames[i], 64 + barKind, barKind));
+    }
+
+    add(m_dynamics, std::make_unique<DynamicTool>("FORTE", 80, 1));
+    add(m_dynamics, std::make_unique<DynamicTool>("FORTISSIMO", 81, 2));
+    add(m_dynamics, std::make_unique<DynamicTool>("PIANO", 82, -1));
+    add(m_dynamics, std::make_unique<DynamicTool>("PIANISSIMO", 83, -2));
+    add(m_dynamics, std::make_unique<HairpinTool>("CRESCENDO", 84, 1));
+    add(m_dynamics, std::make_unique<HairpinTool>("DIMINUENDO", 85, -1));
+}

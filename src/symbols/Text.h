@@ -1,0 +1,30 @@
+#pragma once
+
+#include "symbols/PointObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// A short text written above (yOffset -21) or below (yOffset 30) the staff, starting at x.
+class Text final : public PointObject {
+  public:
+    /// The record holds up to 15 characters and a NUL.
+    static constexpr std::size_t MaxLength = 15;
+
+    /// Keeps `text` up to its first NUL and at most `MaxLength` characters of it.
+    Text(std::int16_t x, std::int16_t yOffset, std::string_view text);
+
+    [[nodiscard]] std::int16_t yOffset() const { return m_yOffset; }
+    [[nodiscard]] const std::string& text() const { return m_text; }
+
+    [[nodiscard]] std::string_view kindName() const override { return "Text"; }
+    void printOn(ByteBuffer& out) const override;
+    void listFields(FieldSink& sink) const override;
+    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
+              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+
+  private:
+    std::int16_t m_yOffset;
+    std::string m_text;
+};
