@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// A black-and-white picture from the editor's artwork (the B_ symbol pictures and the
+/// tool icons), taken for one drawing. Cheap to copy: the pixels stay in the artwork.
+class Picture {
+public:
+    /// `pixels` is row-major, one byte per pixel, non-zero for black; it must hold
+    /// width * height bytes and outlive the picture.
+    Picture(std::string_view name, int width, int height, std::span<const std::uint8_t> pixels);
+
+    /// The artwork's picture of that name, or none when the artwork has no such name.
+    [[nodiscard]] static std::optional<Picture> find(std::string_view name);
+
+    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] int width() const { return m_width; }
+    [[nodiscard]] int height() const { return m_height; }
+    /// Pixels outside the picture are white.
+    [[nodiscard]] bool isBlack(int x, int y) const;
+
+private:
+    std::string m_name;
+    int m_width;
+    int m_height;
+    std::span<const std::uint8_t> m_pixels;
+};
