@@ -1,0 +1,54 @@
+#pragma once
+
+#include "midi/MidiError.h"
+#include "midi/MidiEventTable.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class Part;
+class PointObject;
+class Staff;
+
+/// Turns one part into the note-on and note-off events of its track, at 96 ticks per quarter.
+/// The staves of a system sound together from one start time; the next system begins when the
+/// longest staff so far has ended. A converter serves one track: its state starts afresh with
+/// each new converter.
+class MidiConverter {
+  public:
+    /// Walks every system of the part and appends its events in the order they are made. Fails
+    /// when a symbol reports a MIDI kind the export does not know.
+    [[nodiscard]] std::optional<MidiError> walk(const Part& part);
+
+    [[nodiscard]] MidiEventTable& eventTable() { return m_events; }
+
+  private:
+    struct SavedNatural {
+        std::int16_t value = 0;
+        std::int16_t letter = 0;
+    };
+
+    [[nodiscard]] std::optional<MidiError> walkStaff(const Staff& staff);
+    [[nodiscard]] std::optional<MidiError> walkSymbol(const PointObject& symbol);
+    void playNote();
+    void setKeySignature();
+    /// The adjustment of a note letter (0 C to 6 B), in semitones.
+    std::int16_t& accidental(std::int16_t letter);
+
+    MidiEventTable m_events;
+    // Times are kept wide so that no sum of 16-bit lengths can overflow; events take their low
+    // 32 bits.
+    std::int64_t m_time = 0;
+    std::int16_t m_clefKind = 0;
+    SavedNatural m_savedNatural;
+    int m_previousPosition = -1;
+    std::int64_t m_chordStart = 0;
+    std::int64_t m_chordEnd = 0;
+    std::int64_t m_systemEnd = 0;
+    // The symbols' answers carry from one query to the next, as midiInfo leaves them.
+    std::int16_t m_a = 0;
+    std::int16_t m_b = 0;
+    std::int16_t m_c = 0;
+    std::array<std::int16_t, 7> m_accidentals{};
+};

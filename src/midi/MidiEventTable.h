@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// One note-on or note-off of a track. The status has its channel bits zero; the writer adds
+/// the part's channel.
+struct MidiEvent {
+    static constexpr std::uint8_t NoteOn = 0x90;
+    static constexpr std::uint8_t NoteOff = 0x80;
+    static constexpr std::uint8_t Velocity = 64;
+
+    /// Ticks from the start of the track.
+    std::uint32_t time;
+    std::uint8_t status;
+    std::uint8_t note;
+    std::uint8_t velocity;
+
+    friend bool operator==(const MidiEvent&, const MidiEvent&) = default;
+};
+
+/// The events of one track, in the order the walk makes them until they are sorted.
+class MidiEventTable {
+  public:
+    void append(std::uint32_t time, std::uint8_t status, std::uint8_t note) {
+        m_events.push_back({time, status, note, MidiEvent::Velocity});
+    }
+    /// Orders the events by time as unsigned values; events of one time keep the order in which
+    /// they were made, so that a file is the same on every export.
+    void sortByTime();
+
+    [[nodiscard]] const std::vector<MidiEvent>& events() const { return m_events; }
+
+  private:
+    std::vector<MidiEvent> m_events;
+};

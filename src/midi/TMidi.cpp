@@ -1,0 +1,97 @@
+#include "midi/TMidi.h"
+
+#include "midi/MidiConverter.h"
+#include "midi/MidiFileWriter.h"
+#include "model/Melody.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+MidiError systemError(MidiErrorKind kind) {
+    return {kind, std::strerror(errno)};
+}
+
+// Room for a typical export, so that the buffer rarely grows while it is written: about five
+// bytes for each event, two events for each sounding symbol.
+std::size_t expectedBytes(const Melody& melody) {
+    std::size_t symbols = 0;
+    const auto& parts = melody.parts();
+    for (int p = 0; p < parts.count(); ++p) {
+        const auto& staves = parts.at(p).staves();
+        for (int s = 0; s < staves.count(); ++s)
+            symbols += static_cast<std::size_t>(staves.at(s).pointObjects().count());
+    }
+    return 256 + 64 * static_cast<std::size_t>(parts.count()) + 10 * symbols;
+}
+
+} // namespace
+
+std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::string& path) {
+    // Binary mode: every byte lands in the file unchanged.
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file)
+        return systemError(MidiErrorKind::CannotOpenFile);
+    MidiFileWriter writer(expectedBytes(melody));
+    if (auto error = write(melody, writer))
+        return error;
+    const auto& bytes = writer.bytes();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        return systemError(MidiErrorKind::Writing);
+    // A full disk may show only when the last buffered bytes go out.
+    if (std::fclose(file.release()) != 0)
+        return systemError(MidiErrorKind::Writing);
+    return std::nullopt;
+}
+
+std::optional<MidiError> TMidi::write(const Melody& melody, MidiFileWriter& writer) {
+    const auto partCount = static_cast<std::int16_t>(melody.parts().count());
+    return writer.mfmf_write(
+        1, partCount, Division, microsecondsPerQuarter(melody.tempo()),
+        [&](int trackNumber) { return writePartTrack(melody, trackNumber, writer); });
+}
+
+std::optional<MidiError> TMidi::writePartTrack(const Melody& melody, int trackNumber,
+                                               MidiFileWriter& writer) {
+    assert(trackNumber >= 0 && trackNumber < Melody::MaxParts && "one channel per part");
+    const Part& part = melody.parts().at(trackNumber);
+    MidiConverter converter;
+    if (auto error = converter.walk(part))
+        return error;
+
+    const auto channel = static_cast<std::uint8_t>(trackNumber);
+    writer.writeControlChange(channel, 0, 0);
+    writer.writeProgramChange(
+        channel, static_cast<std::uint8_t>(std::clamp<int>(part.instrument(), 0, 127)));
+    // Always 4/4, whatever time signatures the part shows.
+    writer.writeTimeSignature(4, 2, 96, 8);
+    writer.writeTempo(microsecondsPerQuarter(melody.tempo()));
+
+    MidiEventTable& table = converter.eventTable();
+    table.sortByTime();
+    std::uint32_t previous = 0;
+    for (const MidiEvent& event : table.events()) {
+        const std::array<std::uint8_t, 2> data{event.note, event.velocity};
+        writer.writeMidiEvent(event.time - previous, event.status, channel, data);
+        previous = event.time;
+    }
+    return std::nullopt;
+}
+
+std::uint32_t TMidi::microsecondsPerQuarter(std::int16_t tempo) {
+    constexpr std::uint32_t microsecondsPerMinute = 60'000'000;
+    constexpr std::uint32_t largestTempoValue = 0xFFFFFF;
+    if (tempo <= 0)
+        tempo = 120;
+    return std::min(microsecondsPerMinute / static_cast<std::uint32_t>(tempo), largestTempoValue);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "midi/MidiError.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Melody;
+class MidiFileWriter;
+
+/// The MIDI export: a Standard MIDI File of format 1 at 96 ticks per quarter note, a tempo track
+/// and then one track per part, each on the channel of the part's index.
+class TMidi {
+  public:
+    static constexpr std::int16_t Division = 96;
+
+    /// Creates or truncates the file at path and writes the whole melody into it. On failure the
+    /// file is left as far as it was written; the melody is never touched.
+    [[nodiscard]] static std::optional<MidiError> CreateFile(const Melody& melody,
+                                                             const std::string& path);
+    /// The same file into the writer's memory.
+    [[nodiscard]] static std::optional<MidiError> write(const Melody& melody,
+                                                        MidiFileWriter& writer);
+    /// The body of the track of part trackNumber, on channel trackNumber: bank, program, 4/4,
+    /// tempo, then the part's notes in time order, each event with its own status byte.
+    [[nodiscard]] static std::optional<MidiError>
+    writePartTrack(const Melody& melody, int trackNumber, MidiFileWriter& writer);
+    /// 60 000 000 / tempo, truncated. A tempo of 0 or below, only found in a damaged file,
+    /// counts as 120; one so slow that the value does not fit 24 bits gives FFFFFF.
+    [[nodiscard]] static std::uint32_t microsecondsPerQuarter(std::int16_t tempo);
+};

@@ -1,0 +1,306 @@
+#include "midi/MidiConverter.h"
+
+#include "FakeSymbol.h"
+#include "TestMelody.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The events of the part in the order the walk made them, as "time:on60 time:off60 ...".
+std::string walked(const Part& part) {
+    MidiConverter converter;
+    EXPECT_FALSE(converter.walk(part));
+    std::string text;
+    for (const MidiEvent& event : converter.eventTable().events()) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(event.time) + (event.status == MidiEvent::NoteOn ? ":on" : ":off") +
+                std::to_string(event.note);
+        EXPECT_EQ(event.velocity, 64);
+    }
+    return text;
+}
+
+// Only the note numbers of the note-ons, in order.
+std::string notesPlayed(const Part& part) {
+    MidiConverter converter;
+    EXPECT_FALSE(converter.walk(part));
+    std::string text;
+    for (const MidiEvent& event : converter.eventTable().events()) {
+        if (event.status != MidiEvent::NoteOn)
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(event.note);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(MidiConverterTest, NoteSoundsForTwoThirdsOfItsLengthAndRestsTakeTheirWholeLength) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeClef(0, 0, 0));
+    add(staff, fakeNote(30, 60, 64, 0));
+    add(staff, fakeRest(50, 64));
+    add(staff, fakeNote(70, 64, 128, 2));
+    add(staff, fakeBar(90));
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 64:off60 192:on64 320:off64");
+}
+
+TEST(MidiConverterTest, ChordNotesStartTogetherAndTheNextSymbolFollowsTheLongest) {
+    struct Row {
+        const char* name;
+        std::int16_t firstLength;
+        std::int16_t secondLength;
+        const char* events;
+    };
+    const Row rows[] = {
+        {"short note first", 64, 128, "0:on60 64:off60 0:on64 128:off64 192:on67 256:off67"},
+        {"long note first", 128, 64, "0:on60 128:off60 0:on64 64:off64 192:on67 256:off67"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        add(staff, fakeNote(50, 60, row.firstLength, 0));
+        add(staff, fakeNote(50, 64, row.secondLength, 2));
+        add(staff, fakeNote(70, 67, 64, 4));
+        EXPECT_EQ(walked(melody.parts().at(0)), row.events);
+    }
+}
+
+TEST(MidiConverterTest, SilentSymbolBetweenTheNotesOfAChordKeepsItTogether) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(50, 60, 64, 0));
+    add(staff, fakeSilent(50));
+    add(staff, fakeNote(50, 64, 128, 2));
+    add(staff, fakeSilent(60));
+    add(staff, fakeNote(70, 67, 64, 4));
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 64:off60 0:on64 128:off64 192:on67 256:off67");
+}
+
+TEST(MidiConverterTest, RestAtTheXOfANoteStartsWithItAndEndsOnItsOwn) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(50, 60, 128, 0));
+    add(staff, fakeRest(50, 64));
+    add(staff, fakeNote(70, 62, 64, 1));
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 128:off60 96:on62 160:off62");
+}
+
+TEST(MidiConverterTest, StavesOfASystemStartTogetherAndTheNextSystemAfterTheLongest) {
+    Melody melody;
+    Part& part = addPart(melody, 2);
+    add(addStaff(part), fakeNote(50, 60, 64, 0));
+    add(addStaff(part), fakeNote(70, 48, 128, 0));
+    add(addStaff(part), fakeNote(90, 62, 64, 1));
+    add(addStaff(part), fakeNote(110, 50, 32, 1));
+    EXPECT_EQ(walked(part), "0:on60 64:off60 0:on48 128:off48 "
+                            "192:on62 256:off62 192:on50 224:off50");
+}
+
+TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems) {
+    Melody melody;
+    Part& part = addPart(melody, 2);
+    add(addStaff(part), fakeNote(50, 60, 256, 0));
+    add(addStaff(part), fakeNote(70, 48, 64, 0));
+    add(addStaff(part), fakeNote(90, 62, 64, 1));
+    add(addStaff(part), fakeNote(110, 50, 32, 1));
+    add(addStaff(part), fakeNote(130, 64, 64, 2));
+    add(addStaff(part), fakeRest(150, 64));
+    EXPECT_EQ(walked(part), "0:on60 256:off60 0:on48 64:off48 "
+                            "384:on62 448:off62 384:on50 416:off50 "
+                            "480:on64 544:off64");
+}
+
+TEST(MidiConverterTest, StaffWithoutClefReadsWithTheClefOfAnEarlierStaff) {
+    Melody melody;
+    Part& part = addPart(melody);
+    Staff& first = addStaff(part);
+    auto& beforeClef = add(first, fakeNote(10, 60, 64, 0));
+    add(first, fakeClef(1, 0, 0));
+    auto& afterClef = add(first, fakeNote(30, 60, 64, 0));
+    auto& nextStaff = add(addStaff(part), fakeNote(30, 60, 64, 0));
+    EXPECT_FALSE(MidiConverter().walk(part));
+    EXPECT_EQ(static_cast<FakeSymbol&>(beforeClef).clefKindAsked(), 0);
+    EXPECT_EQ(static_cast<FakeSymbol&>(afterClef).clefKindAsked(), 1);
+    EXPECT_EQ(static_cast<FakeSymbol&>(nextStaff).clefKindAsked(), 1);
+
+    // The clef does not carry into another part's track.
+    Staff& other = addStaff(addPart(melody));
+    auto& otherNote = add(other, fakeNote(30, 60, 64, 0));
+    EXPECT_FALSE(MidiConverter().walk(melody.parts().at(1)));
+    EXPECT_EQ(static_cast<FakeSymbol&>(otherNote).clefKindAsked(), 0);
+}
+
+TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
+    struct Row {
+        const char* name;
+        std::int16_t type;
+        std::int16_t count;
+        std::int16_t kind;
+        std::int16_t note;
+        std::int16_t letter;
+        int played;
+    };
+    const Row rows[] = {
+        {"two sharps raise F", 1, 2, MidiKind::Note, 65, 3, 66},
+        {"two sharps raise C", 1, 2, MidiKind::Note, 60, 0, 61},
+        {"two sharps leave G", 1, 2, MidiKind::Note, 67, 4, 67},
+        {"one sharp leaves C", 1, 1, MidiKind::Note, 60, 0, 60},
+        {"seven sharps raise B", 1, 7, MidiKind::Note, 71, 6, 72},
+        {"sharp note on F in F sharp", 1, 1, MidiKind::SharpNote, 66, 3, 67},
+        {"flat note on B in B flat", 2, 1, MidiKind::FlatNote, 70, 6, 69},
+        {"three flats lower A", 2, 3, MidiKind::Note, 69, 5, 68},
+        {"three flats leave D", 2, 3, MidiKind::Note, 62, 1, 62},
+        {"seven flats lower F", 2, 7, MidiKind::Note, 65, 3, 64},
+        {"count 0 sets nothing", 1, 0, MidiKind::Note, 65, 3, 65},
+        {"count 8 sets nothing", 1, 8, MidiKind::Note, 65, 3, 65},
+        {"type 0 sets nothing", 0, 2, MidiKind::Note, 65, 3, 65},
+        {"type 3 sets nothing", 3, 2, MidiKind::Note, 65, 3, 65},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        add(staff, fakeClef(0, row.type, row.count));
+        add(staff, std::make_unique<FakeSymbol>(
+                       50, FakeSymbol::Answer{row.kind, row.note, 64, row.letter}));
+        EXPECT_EQ(notesPlayed(melody.parts().at(0)), std::to_string(row.played));
+    }
+}
+
+TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
+    struct Row {
+        const char* name;
+        std::int16_t sharps;
+        std::function<void(Staff&)> symbols;
+        const char* played;
+    };
+    const Row rows[] = {
+        {"natural on F in F sharp", 1,
+         [](Staff& s) {
+             add(s, fakeNaturalNote(50, 65, 64, 3));
+             add(s, fakeNote(70, 65, 64, 3));
+             add(s, fakeBar(90));
+             add(s, fakeNote(110, 65, 64, 3));
+         },
+         "65 65 66"},
+        {"only the later of two naturals comes back at the bar", 2,
+         [](Staff& s) {
+             add(s, fakeNaturalNote(50, 65, 64, 3));
+             add(s, fakeNaturalNote(70, 60, 64, 0));
+             add(s, fakeBar(90));
+             add(s, fakeNote(110, 65, 64, 3));
+             add(s, fakeNote(130, 60, 64, 0));
+         },
+         "65 60 65 61"},
+        {"a natural on an unaltered letter keeps the earlier one to the end", 1,
+         [](Staff& s) {
+             add(s, fakeNaturalNote(50, 65, 64, 3));
+             add(s, fakeNaturalNote(70, 67, 64, 4));
+             add(s, fakeBar(90));
+             add(s, fakeNote(110, 65, 64, 3));
+             add(s, fakeBar(130));
+             add(s, fakeNote(150, 65, 64, 3));
+         },
+         "65 67 65 65"},
+        {"a bar without a natural changes nothing", 1,
+         [](Staff& s) {
+             add(s, fakeBar(50));
+             add(s, fakeNote(70, 65, 64, 3));
+         },
+         "66"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        add(staff, fakeClef(0, 1, row.sharps));
+        row.symbols(staff);
+        EXPECT_EQ(notesPlayed(melody.parts().at(0)), row.played);
+    }
+}
+
+TEST(MidiConverterTest, NewStaffClearsTheKeySignature) {
+    Melody melody;
+    Part& part = addPart(melody);
+    Staff& first = addStaff(part);
+    add(first, fakeClef(0, 1, 1));
+    add(first, fakeNote(50, 65, 64, 3));
+    add(addStaff(part), fakeNote(50, 65, 64, 3));
+    EXPECT_EQ(notesPlayed(part), "66 65");
+}
+
+// Kept as the export has always behaved: the position compared with the previous symbol's
+// carries from staff to staff, so a clef that follows a staff holding only a clef joins that
+// clef's chord and the next system starts back at that staff's start. The staves' other
+// symbols stand at different x in these tests for the same reason.
+TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart) {
+    Melody melody;
+    Part& part = addPart(melody, 2);
+    add(addStaff(part), fakeNote(50, 60, 128, 0));
+    add(addStaff(part), fakeClef(1, 0, 0));
+    Staff& third = addStaff(part);
+    add(third, fakeClef(0, 0, 0));
+    add(third, fakeNote(50, 62, 64, 1));
+    addStaff(part);
+    EXPECT_EQ(walked(part), "0:on60 128:off60 0:on62 64:off62");
+
+    // With a note on the lonely staff the next system starts after the longest staff.
+    Melody other;
+    Part& otherPart = addPart(other, 2);
+    add(addStaff(otherPart), fakeNote(50, 60, 128, 0));
+    Staff& second = addStaff(otherPart);
+    add(second, fakeClef(1, 0, 0));
+    add(second, fakeNote(50, 48, 64, 0));
+    Staff& otherThird = addStaff(otherPart);
+    add(otherThird, fakeClef(0, 0, 0));
+    add(otherThird, fakeNote(50, 62, 64, 1));
+    addStaff(otherPart);
+    EXPECT_EQ(walked(otherPart), "0:on60 128:off60 0:on48 64:off48 192:on62 256:off62");
+}
+
+TEST(MidiConverterTest, NoteNumbersAreClampedIntoTheMidiRange) {
+    struct Row {
+        const char* name;
+        std::int16_t keyType;
+        std::int16_t note;
+        const char* played;
+    };
+    const Row rows[] = {
+        {"highest", 0, 127, "127"},
+        {"above the highest", 0, 130, "127"},
+        {"raised past the highest by the key", 1, 127, "127"},
+        {"lowest", 0, 0, "0"},
+        {"below the lowest", 0, -3, "0"},
+        {"lowered past the lowest by the key", 2, 0, "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        add(staff, fakeClef(0, row.keyType, 7));
+        add(staff, fakeNote(50, row.note, 64, 3));
+        EXPECT_EQ(notesPlayed(melody.parts().at(0)), row.played);
+    }
+}
+
+TEST(MidiConverterTest, UnknownKindFailsTheTrack) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(30, 60, 64, 0));
+    add(staff, std::make_unique<FakeSymbol>(50, FakeSymbol::Answer{8, 1, 2, 3}));
+    const auto error = MidiConverter().walk(melody.parts().at(0));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, MidiErrorKind::UnknownSymbolKind);
+    EXPECT_EQ(error->reason, "a symbol reported MIDI kind 8");
+}

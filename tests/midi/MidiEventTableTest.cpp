@@ -1,0 +1,37 @@
+#include "midi/MidiEventTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string notesInOrder(const MidiEventTable& table) {
+    std::string text;
+    for (const MidiEvent& event : table.events())
+        text += std::to_string(event.note) + ' ';
+    return text;
+}
+
+} // namespace
+
+TEST(MidiEventTableTest, SortKeepsTheOrderOfEventsOfOneTime) {
+    MidiEventTable table;
+    table.append(64, MidiEvent::NoteOff, 1);
+    table.append(0, MidiEvent::NoteOn, 2);
+    table.append(64, MidiEvent::NoteOn, 3);
+    table.append(0, MidiEvent::NoteOn, 4);
+    table.append(32, MidiEvent::NoteOn, 5);
+    table.append(64, MidiEvent::NoteOff, 6);
+    table.sortByTime();
+    EXPECT_EQ(notesInOrder(table), "2 4 5 1 3 6 ");
+}
+
+TEST(MidiEventTableTest, SortComparesTimesAsUnsignedValues) {
+    MidiEventTable table;
+    table.append(0xFFFFFFC0, MidiEvent::NoteOff, 1);
+    table.append(0x7FFFFFFF, MidiEvent::NoteOn, 2);
+    table.append(100, MidiEvent::NoteOn, 3);
+    table.sortByTime();
+    EXPECT_EQ(notesInOrder(table), "3 2 1 ");
+}

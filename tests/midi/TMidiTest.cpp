@@ -1,0 +1,216 @@
+#include "midi/TMidi.h"
+
+#include "FakeSymbol.h"
+#include "HexBytes.h"
+#include "TestMelody.h"
+#include "TrackChunks.h"
+#include "midi/MidiFileWriter.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/NotesAndRests.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+Bytes exported(const Melody& melody) {
+    MidiFileWriter writer;
+    EXPECT_FALSE(TMidi::write(melody, writer));
+    return writer.bytes();
+}
+
+// The worked example of the export: a treble clef, a quarter note on 60 (y 9), a quarter
+// rest, a half note on 64 (y 3) and a bar line.
+void buildWorkedExample(Melody& melody) {
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, std::make_unique<Clef>(0, 0, 0));
+    add(staff, std::make_unique<Note>(50, 9, 64, 0));
+    add(staff, std::make_unique<Rest>(70, 64, 0));
+    add(staff, std::make_unique<Note>(90, 3, 128, 0));
+    add(staff, std::make_unique<Bar>(110, 0));
+}
+
+const char* const openingEvents =
+    "00 B0 00 00 00 C0 00 00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20";
+
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const char* name)
+        : m_path(std::filesystem::temp_directory_path() /
+                 (std::string("sorven-midi-") + std::to_string(::getpid()) + "-" + name)) {}
+    ~TemporaryFile() { std::filesystem::remove(m_path); }
+    [[nodiscard]] std::string path() const { return m_path.string(); }
+    [[nodiscard]] Bytes bytes() const {
+        std::ifstream in(m_path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    std::filesystem::path m_path;
+};
+
+} // namespace
+
+TEST(TMidiTest, WorkedExampleMatchesTheGoldenBytes) {
+    Melody melody;
+    buildWorkedExample(melody);
+    const Bytes golden = hexFile("worked-example.hex");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(toHex(exported(melody)), toHex(golden));
+}
+
+TEST(TMidiTest, CreateFileWritesTheExportedBytes) {
+    Melody melody;
+    buildWorkedExample(melody);
+    TemporaryFile file("worked.mid");
+    ASSERT_FALSE(TMidi::CreateFile(melody, file.path()));
+    EXPECT_EQ(toHex(file.bytes()), toHex(hexFile("worked-example.hex")));
+}
+
+TEST(TMidiTest, PartWithoutStavesHasOnlyTheOpeningEvents) {
+    Melody melody;
+    addPart(melody);
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) + " 00 FF 2F 00");
+}
+
+TEST(TMidiTest, PartPlaysOnTheChannelOfItsIndex) {
+    Melody melody;
+    for (int i = 0; i < 10; ++i)
+        addPart(melody);
+    add(addStaff(melody.parts().at(9)), fakeNote(50, 60, 64, 0));
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 11u);
+    EXPECT_EQ(toHex(tracks[10]),
+              "00 B9 00 00 00 C9 00 00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20 "
+              "00 99 3C 40 40 89 3C 40 00 FF 2F 00");
+}
+
+TEST(TMidiTest, NotesOfOneTimeKeepTheOrderInWhichTheyWereMade) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(50, 60, 64, 0));
+    add(staff, fakeNote(50, 64, 64, 2));
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) +
+                                    " 00 90 3C 40 00 90 40 40 40 80 3C 40 00 80 40 40 00 FF 2F 00");
+}
+
+TEST(TMidiTest, LongPartIsExportedWhole) {
+    // 700 quarter notes: 1400 events, the last note-off at 67168 ticks.
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    for (int i = 0; i < 700; ++i)
+        add(staff, fakeNote(static_cast<std::int16_t>(20 + i),
+                            static_cast<std::int16_t>(40 + i % 40), 64, 0));
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 2u);
+    const auto events = noteEvents(tracks[1]);
+    ASSERT_EQ(events.size(), 1400u);
+    for (std::size_t i = 0; i < events.size(); i += 2) {
+        const auto start = static_cast<std::uint32_t>(i / 2 * 96);
+        ASSERT_EQ(events[i],
+                  (MidiEvent{start, 0x90, static_cast<std::uint8_t>(40 + i / 2 % 40), 64}));
+        ASSERT_EQ(events[i + 1].time, start + 64);
+    }
+    EXPECT_EQ(events.back().time, 67168u);
+}
+
+TEST(TMidiTest, ProgramNumberIsTheInstrumentClampedIntoTheMidiRange) {
+    struct Row {
+        const char* name;
+        std::int16_t instrument;
+        const char* programChange;
+    };
+    const Row rows[] = {
+        {"first", 0, "00 C0 00"},
+        {"below the first", -1, "00 C0 00"},
+        {"last", 127, "00 C0 7F"},
+        {"past the last", 128, "00 C0 7F"},
+        {"far past the last", 200, "00 C0 7F"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        addPart(melody, 1, row.instrument);
+        const auto tracks = trackBodies(exported(melody));
+        ASSERT_EQ(tracks.size(), 2u);
+        EXPECT_EQ(toHex({tracks[1].begin() + 4, tracks[1].begin() + 7}), row.programChange);
+    }
+}
+
+TEST(TMidiTest, TempoGivesMicrosecondsPerQuarterWithinTwentyFourBits) {
+    struct Row {
+        const char* name;
+        std::int16_t tempo;
+        std::uint32_t microseconds;
+    };
+    const Row rows[] = {
+        {"default", 120, 500000},
+        {"fastest of the dialog", 240, 250000},
+        {"slowest of the dialog", 20, 3000000},
+        {"truncated", 7, 8571428},
+        {"slowest that fits", 4, 15000000},
+        {"too slow for 24 bits", 3, 0xFFFFFF},
+        {"one", 1, 0xFFFFFF},
+        {"zero", 0, 500000},
+        {"negative", -5, 500000},
+        {"fastest", 32767, 1831},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TMidi::microsecondsPerQuarter(row.tempo), row.microseconds);
+    }
+
+    // Both the tempo track and the part's track carry the value.
+    Melody melody;
+    melody.setTempo(3);
+    addPart(melody);
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 2u);
+    for (const Bytes& track : tracks)
+        EXPECT_NE(toHex(track).find("00 FF 51 03 FF FF FF"), std::string::npos);
+}
+
+TEST(TMidiTest, UnknownKindFailsTheExport) {
+    Melody melody;
+    add(addStaff(addPart(melody)),
+        std::make_unique<FakeSymbol>(50, FakeSymbol::Answer{8, 0, 0, 0}));
+    MidiFileWriter writer;
+    const auto error = TMidi::write(melody, writer);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, MidiErrorKind::UnknownSymbolKind);
+    EXPECT_EQ(error->exitStatus(), 1);
+}
+
+TEST(TMidiTest, CreateFileReportsWhyTheFileCouldNotBeWritten) {
+    struct Row {
+        const char* name;
+        std::string path;
+        MidiErrorKind kind;
+        const char* reason;
+        int exitStatus;
+    };
+    const Row rows[] = {
+        {"missing directory", "/nonexistent-sorven-dir/out.mid", MidiErrorKind::CannotOpenFile,
+         "No such file or directory", 255},
+        {"full disk", "/dev/full", MidiErrorKind::Writing, "No space left on device", 1},
+    };
+    Melody melody;
+    buildWorkedExample(melody);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto error = TMidi::CreateFile(melody, row.path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, row.kind);
+        EXPECT_EQ(error->reason, row.reason);
+        EXPECT_EQ(error->exitStatus(), row.exitStatus);
+    }
+}

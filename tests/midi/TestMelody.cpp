@@ -1,0 +1,24 @@
+#include "TestMelody.h"
+
+#include <string>
+
+Part& addPart(Melody& melody, std::int16_t multiplicity, std::int16_t instrument) {
+    auto& parts = melody.parts();
+    auto part = std::make_unique<Part>("P" + std::to_string(parts.count()), multiplicity);
+    part->setInstrument(instrument);
+    parts.insertAt(std::move(part), parts.count());
+    return parts.at(parts.count() - 1);
+}
+
+Staff& addStaff(Part& part) {
+    auto& staves = part.staves();
+    const auto top = static_cast<std::int16_t>(40 + 65 * staves.count());
+    staves.insertAt(std::make_unique<Staff>(top, 496), staves.count());
+    return staves.at(staves.count() - 1);
+}
+
+PointObject& add(Staff& staff, std::unique_ptr<PointObject> symbol) {
+    auto& symbols = staff.pointObjects();
+    symbols.insertAt(std::move(symbol), symbols.count());
+    return symbols.at(symbols.count() - 1);
+}
