@@ -18,7 +18,8 @@ public:
     [[nodiscard]] virtual std::optional<int> runModal(Dialog& dialog,
                                                       std::optional<Window> owner) = 0;
     /// Creates and shows the dialog as a modeless window owned by `owner`, or returns null
-    /// when it cannot be shown. The dialog must outlive the returned window.
+    /// when it cannot be shown. It closes when `command` answers a value (which is not
+    /// used) or when the user closes it. The dialog must outlive the returned window.
     [[nodiscard]] virtual std::unique_ptr<ModelessWindow> showModeless(Dialog& dialog,
                                                                        Window owner) = 0;
 };
