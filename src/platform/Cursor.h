@@ -2,6 +2,6 @@
 
 /// A mouse cursor made by the CursorHost. Opaque: only the host that made it can show it.
 class Cursor {
-public:
+  public:
     virtual ~Cursor() = default;
 };

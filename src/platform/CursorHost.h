@@ -20,14 +20,14 @@ struct CursorMasks {
     int height = 0;
     int hotX = 0;
     int hotY = 0;
-    std::vector<std::uint8_t> andMask;
-    std::vector<std::uint8_t> xorMask;
+    std::vector<std::uint8_t> andMask{};
+    std::vector<std::uint8_t> xorMask{};
 
     friend bool operator==(const CursorMasks&, const CursorMasks&) = default;
 };
 
 class CursorHost {
-public:
+  public:
     virtual ~CursorHost() = default;
 
     /// A cursor of the artwork ("C_PENCIL"), owned by the host; null for an unknown name.

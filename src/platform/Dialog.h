@@ -21,7 +21,7 @@ enum class Notification { Clicked, SelectionChanged, DoubleClicked, Scrolled, Sc
 /// host (owner Window::CurrentDialog), sets the controls back if it needs to, and answers
 /// none so that the dialog stays open with the user's input.
 class Dialog {
-public:
+  public:
     virtual ~Dialog() = default;
 
     /// "D_TEXT", "D_LAYOUTPAGE", "D_NOTES", ...

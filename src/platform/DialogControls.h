@@ -12,7 +12,7 @@
 /// An id the dialog does not have, or of another kind of control, is ignored and reads as
 /// empty, -1 or unchecked.
 class DialogControls {
-public:
+  public:
     virtual ~DialogControls() = default;
 
     /// Edit boxes and static texts. Characters are Latin-1.

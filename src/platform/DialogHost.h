@@ -10,7 +10,7 @@ class ModelessWindow;
 
 /// Runs the dialogs described by Dialog objects.
 class DialogHost {
-public:
+  public:
     virtual ~DialogHost() = default;
 
     /// Shows the dialog modally over its owner and returns the value it closed with;

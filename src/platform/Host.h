@@ -10,7 +10,7 @@
 /// Every window-system service the editor's logic uses, grouped by purpose. A unit that
 /// needs only one group takes that interface, so that its test fake stays small.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     virtual MessageHost& messages() = 0;

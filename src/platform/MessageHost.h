@@ -15,10 +15,10 @@ enum class Answer { Ok, Yes, No, Cancel };
 /// One message box, shown exactly as described. Written with designated initialisers:
 /// `{.owner = Window::Main, .text = "File does not exist.", .icon = Icon::Exclamation}`.
 struct Message {
-    std::optional<Window> owner;
-    std::string text;
+    std::optional<Window> owner{};
+    std::string text{};
     /// None leaves the title bar without a caption text of the editor's own.
-    std::optional<std::string> caption;
+    std::optional<std::string> caption{};
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Modality modality = Modality::Application;
@@ -27,7 +27,7 @@ struct Message {
 };
 
 class MessageHost {
-public:
+  public:
     virtual ~MessageHost() = default;
 
     /// Shows the box and waits; returns the button pressed. Closing a Yes/No/Cancel box

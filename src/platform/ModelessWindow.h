@@ -3,7 +3,7 @@
 /// A modeless dialog on the screen (a palette). Destroying this object destroys the window
 /// if the user has not closed it already.
 class ModelessWindow {
-public:
+  public:
     virtual ~ModelessWindow() = default;
 
     /// Brings the window to the front and gives it the focus.

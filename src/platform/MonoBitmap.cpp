@@ -5,14 +5,10 @@
 #include <algorithm>
 
 MonoBitmap::MonoBitmap(int width, int height)
-    : m_width(std::max(width, 0)),
-      m_height(std::max(height, 0)),
-      m_black(std::size_t(m_width) * std::size_t(m_height), false)
-{
-}
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_black(std::size_t(m_width) * std::size_t(m_height), false) {}
 
-void MonoBitmap::fill(Colour colour)
-{
+void MonoBitmap::fill(Colour colour) {
     switch (colour) {
     case Colour::Black:
         std::fill(m_black.begin(), m_black.end(), true);
@@ -24,8 +20,7 @@ void MonoBitmap::fill(Colour colour)
     }
 }
 
-void MonoBitmap::copyAnd(const Picture& picture, int x, int y, int width, int height)
-{
+void MonoBitmap::copyAnd(const Picture& picture, int x, int y, int width, int height) {
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             if (picture.isBlack(column, row))
@@ -34,22 +29,19 @@ void MonoBitmap::copyAnd(const Picture& picture, int x, int y, int width, int he
     }
 }
 
-void MonoBitmap::setBlack(int x, int y)
-{
+void MonoBitmap::setBlack(int x, int y) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
     m_black[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] = true;
 }
 
-bool MonoBitmap::isBlack(int x, int y) const
-{
+bool MonoBitmap::isBlack(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return false;
     return m_black[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
 }
 
-std::vector<std::uint8_t> MonoBitmap::bits() const
-{
+std::vector<std::uint8_t> MonoBitmap::bits() const {
     const int bytesPerRow = (m_width + 7) / 8;
     std::vector<std::uint8_t> packed(std::size_t(bytesPerRow) * std::size_t(m_height), 0);
     for (int y = 0; y < m_height; ++y) {

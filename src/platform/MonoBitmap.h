@@ -10,7 +10,7 @@ class Picture;
 /// A monochrome image in memory, for composing pictures into cursors: the palettes draw
 /// the chosen symbol into one and turn its bits into the cursor's masks.
 class MonoBitmap {
-public:
+  public:
     /// A width x height bitmap, all white. Sizes below 0 count as 0.
     MonoBitmap(int width, int height);
 
@@ -32,7 +32,7 @@ public:
     /// a set bit is a white pixel, as a cursor's AND mask wants it.
     [[nodiscard]] std::vector<std::uint8_t> bits() const;
 
-private:
+  private:
     int m_width;
     int m_height;
     std::vector<bool> m_black;

@@ -4,24 +4,20 @@
 
 #include <cassert>
 
-Picture::Picture(std::string_view name, int width, int height,
-                 std::span<const std::uint8_t> pixels)
-    : m_name(name), m_width(width), m_height(height), m_pixels(pixels)
-{
-    assert(width >= 0 && height >= 0 && pixels.size() >= std::size_t(width) * std::size_t(height)
-           && "picture pixels do not cover its size");
+Picture::Picture(std::string_view name, int width, int height, std::span<const std::uint8_t> pixels)
+    : m_name(name), m_width(width), m_height(height), m_pixels(pixels) {
+    assert(width >= 0 && height >= 0 && pixels.size() >= std::size_t(width) * std::size_t(height) &&
+           "picture pixels do not cover its size");
 }
 
-std::optional<Picture> Picture::find(std::string_view name)
-{
+std::optional<Picture> Picture::find(std::string_view name) {
     const resources::Bitmap* bitmap = resources::bitmap(name);
     if (bitmap == nullptr)
         return std::nullopt;
     return Picture(name, bitmap->width, bitmap->height, bitmap->pixels);
 }
 
-bool Picture::isBlack(int x, int y) const
-{
+bool Picture::isBlack(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return false;
     return m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] != 0;

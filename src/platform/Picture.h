@@ -9,7 +9,7 @@
 /// A black-and-white picture from the editor's artwork (the B_ symbol pictures and the
 /// tool icons), taken for one drawing. Cheap to copy: the pixels stay in the artwork.
 class Picture {
-public:
+  public:
     /// `pixels` is row-major, one byte per pixel, non-zero for black; it must hold
     /// width * height bytes and outlive the picture.
     Picture(std::string_view name, int width, int height, std::span<const std::uint8_t> pixels);
@@ -23,7 +23,7 @@ public:
     /// Pixels outside the picture are white.
     [[nodiscard]] bool isBlack(int x, int y) const;
 
-private:
+  private:
     std::string m_name;
     int m_width;
     int m_height;

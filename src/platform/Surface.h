@@ -16,7 +16,7 @@
 /// the white brush, black text in the device's default font, the current position at
 /// (0, 0), no origin shift and no scaling.
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     /// The named picture of the artwork, or none (callers then draw nothing).
@@ -24,8 +24,8 @@ public:
     /// Combines the top-left width x height area of the picture with the surface at
     /// (x, y), pixel by pixel, by logical AND: black lands black, white leaves what was
     /// there. Parts of the area outside the picture count as white.
-    virtual void copyAnd(const Picture& picture, std::int16_t x, std::int16_t y,
-                         std::int16_t width, std::int16_t height) = 0;
+    virtual void copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, std::int16_t width,
+                         std::int16_t height) = 0;
 
     virtual void moveTo(std::int16_t x, std::int16_t y) = 0;
     /// A one-pixel line from the current position; the end point is not drawn and becomes
@@ -33,8 +33,7 @@ public:
     virtual void lineTo(std::int16_t x, std::int16_t y) = 0;
     /// Outline with the pen, inside with the current brush; covers x1 .. x2 - 1 and
     /// y1 .. y2 - 1 (the right and bottom edges are excluded).
-    virtual void rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                           std::int16_t y2) = 0;
+    virtual void rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) = 0;
     /// Makes `brush` the brush that fills rectangles; returns the brush it replaces, which
     /// the caller selects again when done.
     virtual Colour selectBrush(Colour brush) = 0;
@@ -42,8 +41,8 @@ public:
     virtual void invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
                             std::int16_t height) = 0;
     /// Fills the rectangle with the colour, outline included; the current brush is kept.
-    virtual void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width,
-                           std::int16_t height, Colour colour) = 0;
+    virtual void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                           Colour colour) = 0;
 
     /// The text with its top-left corner at (x, y) over a transparent background; the
     /// current position does not move. Characters are Latin-1.

@@ -23,7 +23,7 @@ struct ScrollUnits {
 
 /// The editor's fixed set of windows, their menu and the mouse capture.
 class WindowHost {
-public:
+  public:
     virtual ~WindowHost() = default;
 
     /// Schedules a repaint of the whole client area.

@@ -13,7 +13,7 @@
 /// "setOrigin -160 -60", "setScale 496 200 4960 720" (window, then viewport extents).
 /// Looking a picture up is not a drawing and is not logged; it answers what the artwork has.
 class RecordingSurface final : public Surface {
-public:
+  public:
     explicit RecordingSurface(Size deviceSize = {640, 480});
 
     [[nodiscard]] const std::vector<std::string>& calls() const { return m_calls; }
@@ -40,7 +40,7 @@ public:
     void setScale(Size window, Size viewport) override;
     [[nodiscard]] Size deviceSize() const override { return m_deviceSize; }
 
-private:
+  private:
     std::vector<std::string> m_calls;
     Size m_deviceSize;
     Colour m_brush = Colour::White;

@@ -2,35 +2,29 @@
 
 #include <algorithm>
 
-void ScriptedControls::setText(int id, std::string_view text)
-{
+void ScriptedControls::setText(int id, std::string_view text) {
     m_controls[id].text = text;
 }
 
-std::string ScriptedControls::text(int id) const
-{
+std::string ScriptedControls::text(int id) const {
     const Control* control = find(id);
     return control ? control->text : std::string();
 }
 
-void ScriptedControls::limitText(int id, std::size_t length)
-{
+void ScriptedControls::limitText(int id, std::size_t length) {
     m_controls[id].textLimit = length;
 }
 
-std::optional<std::size_t> ScriptedControls::textLimit(int id) const
-{
+std::optional<std::size_t> ScriptedControls::textLimit(int id) const {
     const Control* control = find(id);
     return control ? control->textLimit : std::nullopt;
 }
 
-void ScriptedControls::addString(int id, std::string_view text)
-{
+void ScriptedControls::addString(int id, std::string_view text) {
     m_controls[id].entries.emplace_back(text);
 }
 
-void ScriptedControls::deleteString(int id, int index)
-{
+void ScriptedControls::deleteString(int id, int index) {
     Control& control = m_controls[id];
     if (index < 0 || std::size_t(index) >= control.entries.size())
         return;
@@ -42,45 +36,38 @@ void ScriptedControls::deleteString(int id, int index)
         --control.selection;
 }
 
-void ScriptedControls::clearList(int id)
-{
+void ScriptedControls::clearList(int id) {
     Control& control = m_controls[id];
     control.entries.clear();
     control.selection = -1;
 }
 
-void ScriptedControls::setSelection(int id, int index)
-{
+void ScriptedControls::setSelection(int id, int index) {
     Control& control = m_controls[id];
     const bool inList = index >= 0 && std::size_t(index) < control.entries.size();
     control.selection = inList ? index : -1;
 }
 
-int ScriptedControls::selection(int id) const
-{
+int ScriptedControls::selection(int id) const {
     const Control* control = find(id);
     return control ? control->selection : -1;
 }
 
-std::vector<std::string> ScriptedControls::entries(int id) const
-{
+std::vector<std::string> ScriptedControls::entries(int id) const {
     const Control* control = find(id);
     return control ? control->entries : std::vector<std::string>();
 }
 
-void ScriptedControls::setChecked(int id, bool checked)
-{
+void ScriptedControls::setChecked(int id, bool checked) {
     m_controls[id].checked = checked;
 }
 
-bool ScriptedControls::isChecked(int id) const
-{
+bool ScriptedControls::isChecked(int id) const {
     const Control* control = find(id);
     return control && control->checked;
 }
 
-void ScriptedControls::setScrollRange(int id, int minimum, int maximum)
-{
+void ScriptedControls::setScrollRange(int id, int minimum, int maximum) {
     Control& control = m_controls[id];
     control.scrollMinimum = minimum;
     control.scrollMaximum = std::max(minimum, maximum);
@@ -91,31 +78,26 @@ void ScriptedControls::setScrollRange(int id, int minimum, int maximum)
 // A scripted user moves a scroll bar straight to a position, so the steps play no part.
 void ScriptedControls::setScrollSteps(int, int, int) {}
 
-void ScriptedControls::setScrollPosition(int id, int position)
-{
+void ScriptedControls::setScrollPosition(int id, int position) {
     Control& control = m_controls[id];
     control.scrollPosition = std::clamp(position, control.scrollMinimum, control.scrollMaximum);
 }
 
-int ScriptedControls::scrollPosition(int id) const
-{
+int ScriptedControls::scrollPosition(int id) const {
     const Control* control = find(id);
     return control ? control->scrollPosition : 0;
 }
 
-void ScriptedControls::setEnabled(int id, Enabled enabled)
-{
+void ScriptedControls::setEnabled(int id, Enabled enabled) {
     m_controls[id].enabled = enabled == Enabled::Yes;
 }
 
-bool ScriptedControls::isEnabled(int id) const
-{
+bool ScriptedControls::isEnabled(int id) const {
     const Control* control = find(id);
     return !control || control->enabled;
 }
 
-const ScriptedControls::Control* ScriptedControls::find(int id) const
-{
+const ScriptedControls::Control* ScriptedControls::find(int id) const {
     const auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : &found->second;
 }

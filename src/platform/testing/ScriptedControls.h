@@ -10,7 +10,7 @@
 /// Dialog controls kept in memory, for running a dialog's logic without a window. Every id
 /// can serve as any kind of control; a control comes into being when it is first set.
 class ScriptedControls final : public DialogControls {
-public:
+  public:
     void setText(int id, std::string_view text) override;
     [[nodiscard]] std::string text(int id) const override;
     void limitText(int id, std::size_t length) override;
@@ -36,7 +36,7 @@ public:
     /// Controls are enabled until disabled.
     [[nodiscard]] bool isEnabled(int id) const;
 
-private:
+  private:
     struct Control {
         std::string text;
         std::optional<std::size_t> textLimit;

@@ -10,9 +10,7 @@
 /// or "masks" with the masks it was made from.
 struct ScriptedCursor final : public Cursor {
     ScriptedCursor(std::string name, std::optional<CursorMasks> masks = std::nullopt)
-        : name(std::move(name)), masks(std::move(masks))
-    {
-    }
+        : name(std::move(name)), masks(std::move(masks)) {}
 
     std::string name;
     std::optional<CursorMasks> masks;

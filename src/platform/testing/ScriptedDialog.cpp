@@ -1,12 +1,10 @@
 #include "platform/testing/ScriptedDialog.h"
 
-ScriptedDialog::ScriptedDialog(Dialog& dialog) : m_dialog(dialog)
-{
+ScriptedDialog::ScriptedDialog(Dialog& dialog) : m_dialog(dialog) {
     m_dialog.initialize(m_controls);
 }
 
-void ScriptedDialog::type(int id, std::string_view text)
-{
+void ScriptedDialog::type(int id, std::string_view text) {
     if (!accepts(id))
         return;
     if (const auto limit = m_controls.textLimit(id))
@@ -14,24 +12,21 @@ void ScriptedDialog::type(int id, std::string_view text)
     m_controls.setText(id, text);
 }
 
-void ScriptedDialog::click(int id)
-{
+void ScriptedDialog::click(int id) {
     if (!accepts(id))
         return;
     m_controls.setChecked(id, true);
     notify(id, Notification::Clicked);
 }
 
-void ScriptedDialog::select(int id, int index)
-{
+void ScriptedDialog::select(int id, int index) {
     if (!accepts(id))
         return;
     m_controls.setSelection(id, index);
     notify(id, Notification::SelectionChanged);
 }
 
-void ScriptedDialog::doubleClick(int id, int index)
-{
+void ScriptedDialog::doubleClick(int id, int index) {
     if (!accepts(id))
         return;
     m_controls.setSelection(id, index);
@@ -39,8 +34,7 @@ void ScriptedDialog::doubleClick(int id, int index)
     notify(id, Notification::DoubleClicked);
 }
 
-void ScriptedDialog::scroll(int id, int position)
-{
+void ScriptedDialog::scroll(int id, int position) {
     if (!accepts(id))
         return;
     m_controls.setScrollPosition(id, position);
@@ -48,19 +42,16 @@ void ScriptedDialog::scroll(int id, int position)
     notify(id, Notification::ScrollEnded);
 }
 
-void ScriptedDialog::closeByUser()
-{
+void ScriptedDialog::closeByUser() {
     if (isOpen())
         m_result = m_dialog.closedByUser();
 }
 
-bool ScriptedDialog::accepts(int id) const
-{
+bool ScriptedDialog::accepts(int id) const {
     return isOpen() && m_controls.isEnabled(id);
 }
 
-void ScriptedDialog::notify(int id, Notification notification)
-{
+void ScriptedDialog::notify(int id, Notification notification) {
     if (!isOpen())
         return;
     m_result = m_dialog.command(m_controls, id, notification);

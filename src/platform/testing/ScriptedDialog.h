@@ -11,7 +11,7 @@
 /// answers through Dialog::command. Once the dialog has closed, further input is ignored,
 /// as is input into a disabled control.
 class ScriptedDialog {
-public:
+  public:
     /// Initialises the dialog's controls, as showing it does.
     explicit ScriptedDialog(Dialog& dialog);
 
@@ -35,7 +35,7 @@ public:
     /// The value the dialog closed with, or none while it is open.
     [[nodiscard]] std::optional<int> result() const { return m_result; }
 
-private:
+  private:
     [[nodiscard]] bool accepts(int id) const;
     void notify(int id, Notification notification);
 

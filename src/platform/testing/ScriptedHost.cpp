@@ -10,8 +10,7 @@
 
 namespace {
 
-std::string_view windowName(Window window)
-{
+std::string_view windowName(Window window) {
     switch (window) {
     case Window::Main:
         return "Main";
@@ -27,8 +26,7 @@ std::string_view windowName(Window window)
     return "?";
 }
 
-std::size_t windowIndex(Window window)
-{
+std::size_t windowIndex(Window window) {
     switch (window) {
     case Window::Main:
         return 0;
@@ -44,8 +42,7 @@ std::size_t windowIndex(Window window)
     return 0;
 }
 
-std::size_t systemCursorIndex(SystemCursor cursor)
-{
+std::size_t systemCursorIndex(SystemCursor cursor) {
     switch (cursor) {
     case SystemCursor::Arrow:
         return 0;
@@ -62,19 +59,17 @@ std::size_t systemCursorIndex(SystemCursor cursor)
 } // namespace
 
 class ScriptedHost::Modeless final : public ModelessWindow {
-public:
+  public:
     Modeless(ScriptedHost& host, Dialog& dialog) : m_host(&host), m_dialog(dialog) {}
 
-    ~Modeless() override
-    {
+    ~Modeless() override {
         if (m_host == nullptr)
             return;
         m_host->m_log.push_back(callLine("destroy", m_dialog.resourceName()));
         m_host->forget(*this);
     }
 
-    void activate() override
-    {
+    void activate() override {
         if (m_host)
             m_host->m_log.push_back(callLine("activate", m_dialog.resourceName()));
     }
@@ -84,45 +79,37 @@ public:
     ScriptedDialog& dialog() { return m_dialog; }
     void detach() { m_host = nullptr; }
 
-private:
+  private:
     ScriptedHost* m_host;
     ScriptedDialog m_dialog;
 };
 
 ScriptedHost::ScriptedHost()
     : m_systemCursors{ScriptedCursor("Arrow"), ScriptedCursor("IBeam"), ScriptedCursor("Cross"),
-                      ScriptedCursor("Hourglass")}
-{
-}
+                      ScriptedCursor("Hourglass")} {}
 
-ScriptedHost::~ScriptedHost()
-{
+ScriptedHost::~ScriptedHost() {
     for (Modeless* window : m_modeless)
         window->detach();
 }
 
-void ScriptedHost::queueAnswer(Answer answer)
-{
+void ScriptedHost::queueAnswer(Answer answer) {
     m_answers.push_back(answer);
 }
 
-void ScriptedHost::queueDialogResult(std::optional<int> result)
-{
+void ScriptedHost::queueDialogResult(std::optional<int> result) {
     m_dialogs.emplace_back(result);
 }
 
-void ScriptedHost::queueDialog(DialogScript script)
-{
+void ScriptedHost::queueDialog(DialogScript script) {
     m_dialogs.emplace_back(std::move(script));
 }
 
-void ScriptedHost::queueFile(std::optional<std::string> path)
-{
+void ScriptedHost::queueFile(std::optional<std::string> path) {
     m_files.push_back(std::move(path));
 }
 
-ScriptedDialog* ScriptedHost::modeless(std::string_view resourceName)
-{
+ScriptedDialog* ScriptedHost::modeless(std::string_view resourceName) {
     for (Modeless* window : m_modeless) {
         if (window->isOpen() && window->dialog().resourceName() == resourceName)
             return &window->dialog();
@@ -130,48 +117,40 @@ ScriptedDialog* ScriptedHost::modeless(std::string_view resourceName)
     return nullptr;
 }
 
-void ScriptedHost::setClientSize(Window window, Size size)
-{
+void ScriptedHost::setClientSize(Window window, Size size) {
     state(window).clientSize = size;
 }
 
-void ScriptedHost::setScrollPosition(Window window, ScrollUnits position)
-{
+void ScriptedHost::setScrollPosition(Window window, ScrollUnits position) {
     state(window).scrollPosition = position;
 }
 
-std::optional<MenuItemState> ScriptedHost::menuItem(int command) const
-{
+std::optional<MenuItemState> ScriptedHost::menuItem(int command) const {
     const auto found = m_menuItems.find(command);
     if (found == m_menuItems.end())
         return std::nullopt;
     return found->second;
 }
 
-std::string ScriptedHost::title(Window window) const
-{
+std::string ScriptedHost::title(Window window) const {
     return state(window).title;
 }
 
-bool ScriptedHost::isEnabled(Window window) const
-{
+bool ScriptedHost::isEnabled(Window window) const {
     return state(window).enabled;
 }
 
-const Cursor* ScriptedHost::windowCursor(Window window) const
-{
+const Cursor* ScriptedHost::windowCursor(Window window) const {
     return state(window).cursor;
 }
 
-std::string ScriptedHost::cursorName(const Cursor* cursor)
-{
+std::string ScriptedHost::cursorName(const Cursor* cursor) {
     if (cursor == nullptr)
         return "none";
     return static_cast<const ScriptedCursor*>(cursor)->name;
 }
 
-Answer ScriptedHost::messageBox(const Message& message)
-{
+Answer ScriptedHost::messageBox(const Message& message) {
     m_messages.push_back(message);
     std::string line = callLine("messageBox", quoted(message.text));
     Answer answer = Answer::Ok;
@@ -192,13 +171,11 @@ Answer ScriptedHost::messageBox(const Message& message)
     return answer;
 }
 
-void ScriptedHost::beep()
-{
+void ScriptedHost::beep() {
     m_log.push_back("beep");
 }
 
-std::optional<int> ScriptedHost::runModal(Dialog& dialog, std::optional<Window>)
-{
+std::optional<int> ScriptedHost::runModal(Dialog& dialog, std::optional<Window>) {
     std::string line = callLine("runModal", dialog.resourceName());
     if (m_dialogs.empty()) {
         m_log.push_back(line + " (unscripted)");
@@ -218,152 +195,132 @@ std::optional<int> ScriptedHost::runModal(Dialog& dialog, std::optional<Window>)
     return run.result();
 }
 
-std::unique_ptr<ModelessWindow> ScriptedHost::showModeless(Dialog& dialog, Window)
-{
+std::unique_ptr<ModelessWindow> ScriptedHost::showModeless(Dialog& dialog, Window) {
     m_log.push_back(callLine("showModeless", dialog.resourceName()));
     auto window = std::make_unique<Modeless>(*this, dialog);
     m_modeless.push_back(window.get());
     return window;
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToOpen(std::string_view specification)
-{
+std::optional<std::string> ScriptedHost::chooseFileToOpen(std::string_view specification) {
     return nextFile("chooseFileToOpen", specification);
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToSave(std::string_view specification)
-{
+std::optional<std::string> ScriptedHost::chooseFileToSave(std::string_view specification) {
     return nextFile("chooseFileToSave", specification);
 }
 
-const Cursor* ScriptedHost::namedCursor(std::string_view name)
-{
+const Cursor* ScriptedHost::namedCursor(std::string_view name) {
     if (resources::cursor(name) == nullptr)
         return nullptr;
     auto found = m_namedCursors.find(name);
     if (found == m_namedCursors.end())
-        found = m_namedCursors.emplace(name, std::make_unique<ScriptedCursor>(std::string(name)))
-                    .first;
+        found =
+            m_namedCursors.emplace(name, std::make_unique<ScriptedCursor>(std::string(name))).first;
     return found->second.get();
 }
 
-const Cursor& ScriptedHost::systemCursor(SystemCursor cursor)
-{
+const Cursor& ScriptedHost::systemCursor(SystemCursor cursor) {
     return m_systemCursors[systemCursorIndex(cursor)];
 }
 
-std::unique_ptr<Cursor> ScriptedHost::createCursor(const CursorMasks& masks)
-{
+std::unique_ptr<Cursor> ScriptedHost::createCursor(const CursorMasks& masks) {
     const auto maskSize = std::size_t((masks.width + 7) / 8) * std::size_t(masks.height);
-    if (masks.width <= 0 || masks.height <= 0 || masks.andMask.size() != maskSize
-        || masks.xorMask.size() != maskSize)
+    if (masks.width <= 0 || masks.height <= 0 || masks.andMask.size() != maskSize ||
+        masks.xorMask.size() != maskSize)
         return nullptr;
     return std::make_unique<ScriptedCursor>("masks", masks);
 }
 
-void ScriptedHost::setWindowCursor(Window window, const Cursor* cursor)
-{
+void ScriptedHost::setWindowCursor(Window window, const Cursor* cursor) {
     m_log.push_back(callLine("setWindowCursor", windowName(window), cursorName(cursor)));
     state(window).cursor = cursor;
 }
 
-const Cursor* ScriptedHost::setCursor(const Cursor* cursor)
-{
+const Cursor* ScriptedHost::setCursor(const Cursor* cursor) {
     m_log.push_back(callLine("setCursor", cursorName(cursor)));
     return std::exchange(m_cursor, cursor);
 }
 
-void ScriptedHost::invalidate(Window window, Erase erase)
-{
-    m_log.push_back(callLine("invalidate", windowName(window), erase == Erase::Yes ? "erase" : "keep"));
+void ScriptedHost::invalidate(Window window, Erase erase) {
+    m_log.push_back(
+        callLine("invalidate", windowName(window), erase == Erase::Yes ? "erase" : "keep"));
 }
 
-Size ScriptedHost::clientSize(Window window) const
-{
+Size ScriptedHost::clientSize(Window window) const {
     return state(window).clientSize;
 }
 
 void ScriptedHost::move(Window window, std::int16_t x, std::int16_t y, std::int16_t width,
-                        std::int16_t height)
-{
+                        std::int16_t height) {
     m_log.push_back(callLine("move", windowName(window), x, y, width, height));
     state(window).clientSize = Size{width, height};
 }
 
-void ScriptedHost::setTitle(Window window, std::string_view title)
-{
+void ScriptedHost::setTitle(Window window, std::string_view title) {
     m_log.push_back(callLine("setTitle", windowName(window), quoted(title)));
     state(window).title = title;
 }
 
-void ScriptedHost::setEnabled(Window window, Enabled enabled)
-{
-    m_log.push_back(callLine("setEnabled", windowName(window), enabled == Enabled::Yes ? "yes" : "no"));
+void ScriptedHost::setEnabled(Window window, Enabled enabled) {
+    m_log.push_back(
+        callLine("setEnabled", windowName(window), enabled == Enabled::Yes ? "yes" : "no"));
     state(window).enabled = enabled == Enabled::Yes;
 }
 
-void ScriptedHost::setCapture(Window window)
-{
+void ScriptedHost::setCapture(Window window) {
     m_log.push_back(callLine("setCapture", windowName(window)));
     m_capture = window;
 }
 
-void ScriptedHost::releaseCapture()
-{
+void ScriptedHost::releaseCapture() {
     m_log.push_back("releaseCapture");
     m_capture.reset();
 }
 
 void ScriptedHost::xorRectangle(Window window, std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                                std::int16_t y2)
-{
+                                std::int16_t y2) {
     m_log.push_back(callLine("xorRectangle", windowName(window), x1, y1, x2, y2));
 }
 
-void ScriptedHost::setMenuItem(int command, MenuItemState state)
-{
+void ScriptedHost::setMenuItem(int command, MenuItemState state) {
     const bool enabled = state == MenuItemState::Enabled;
     m_log.push_back(callLine("setMenuItem", command, enabled ? "enabled" : "grayed"));
     m_menuItems[command] = state;
 }
 
-void ScriptedHost::setScrollRange(Window window, ScrollUnits range)
-{
-    m_log.push_back(callLine("setScrollRange", windowName(window), range.horizontal, range.vertical));
+void ScriptedHost::setScrollRange(Window window, ScrollUnits range) {
+    m_log.push_back(
+        callLine("setScrollRange", windowName(window), range.horizontal, range.vertical));
     WindowState& target = state(window);
     target.scrollRange = range;
     target.scrollPosition.horizontal = std::min(target.scrollPosition.horizontal, range.horizontal);
     target.scrollPosition.vertical = std::min(target.scrollPosition.vertical, range.vertical);
 }
 
-ScrollUnits ScriptedHost::scrollRange(Window window) const
-{
+ScrollUnits ScriptedHost::scrollRange(Window window) const {
     return state(window).scrollRange;
 }
 
-ScrollUnits ScriptedHost::scrollPosition(Window window) const
-{
+ScrollUnits ScriptedHost::scrollPosition(Window window) const {
     return state(window).scrollPosition;
 }
 
-void ScriptedHost::setData(std::uint16_t format, std::span<const std::uint8_t> bytes)
-{
+void ScriptedHost::setData(std::uint16_t format, std::span<const std::uint8_t> bytes) {
     char number[8];
     std::snprintf(number, sizeof number, "0x%04X", unsigned(format));
     m_log.push_back(callLine("setData", number, bytes.size()));
     m_clip = Clip{format, std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
 }
 
-std::optional<std::vector<std::uint8_t>> ScriptedHost::data(std::uint16_t format) const
-{
+std::optional<std::vector<std::uint8_t>> ScriptedHost::data(std::uint16_t format) const {
     if (!m_clip || m_clip->format != format)
         return std::nullopt;
     return m_clip->bytes;
 }
 
 std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
-                                                  std::string_view specification)
-{
+                                                  std::string_view specification) {
     std::string line = callLine(call, quoted(specification));
     if (m_files.empty()) {
         m_log.push_back(line + " (unscripted)");
@@ -375,17 +332,14 @@ std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
     return path;
 }
 
-ScriptedHost::WindowState& ScriptedHost::state(Window window)
-{
+ScriptedHost::WindowState& ScriptedHost::state(Window window) {
     return m_windows[windowIndex(window)];
 }
 
-const ScriptedHost::WindowState& ScriptedHost::state(Window window) const
-{
+const ScriptedHost::WindowState& ScriptedHost::state(Window window) const {
     return m_windows[windowIndex(window)];
 }
 
-void ScriptedHost::forget(const Modeless& window)
-{
+void ScriptedHost::forget(const Modeless& window) {
     std::erase(m_modeless, &window);
 }

@@ -28,7 +28,7 @@ class ScriptedHost final : public Host,
                            public CursorHost,
                            public WindowHost,
                            public ClipboardHost {
-public:
+  public:
     /// Plays the user in a modal dialog that has just been initialised.
     using DialogScript = std::function<void(ScriptedDialog&)>;
 
@@ -79,19 +79,18 @@ public:
     void beep() override;
 
     /// "runModal D_TEXT".
-    [[nodiscard]] std::optional<int> runModal(Dialog& dialog,
-                                              std::optional<Window> owner) override;
+    [[nodiscard]] std::optional<int> runModal(Dialog& dialog, std::optional<Window> owner) override;
     /// "showModeless D_NOTES"; then "activate D_NOTES" and "destroy D_NOTES" from the
     /// window. A test presses its buttons and closes it through `modeless`.
     [[nodiscard]] std::unique_ptr<ModelessWindow> showModeless(Dialog& dialog,
                                                                Window owner) override;
 
     /// "chooseFileToOpen \"*.SRN\"".
-    [[nodiscard]] std::optional<std::string> chooseFileToOpen(
-        std::string_view specification) override;
+    [[nodiscard]] std::optional<std::string>
+    chooseFileToOpen(std::string_view specification) override;
     /// "chooseFileToSave \"*.mid\"".
-    [[nodiscard]] std::optional<std::string> chooseFileToSave(
-        std::string_view specification) override;
+    [[nodiscard]] std::optional<std::string>
+    chooseFileToSave(std::string_view specification) override;
 
     /// The cursors the artwork has.
     [[nodiscard]] const Cursor* namedCursor(std::string_view name) override;
@@ -133,10 +132,10 @@ public:
 
     /// "setData 0x0200 12" (the number of bytes).
     void setData(std::uint16_t format, std::span<const std::uint8_t> bytes) override;
-    [[nodiscard]] std::optional<std::vector<std::uint8_t>> data(
-        std::uint16_t format) const override;
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>>
+    data(std::uint16_t format) const override;
 
-private:
+  private:
     class Modeless;
     struct WindowState {
         Size clientSize;
