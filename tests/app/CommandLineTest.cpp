@@ -1,0 +1,143 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string dataDir = SORVEN_SCORE_TEST_DATA;
+const std::string fixture = dataDir + "/every-kind.SRN";
+const std::string notAScoreFile = dataDir + "/every-kind.json";
+const std::string invalidMessage = "The file is not a valid SORVEN file.\n";
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// A fresh directory for the test's output files, removed with everything in it.
+class TemporaryDirectory {
+  public:
+    TemporaryDirectory()
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("sorven-cli-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(m_path); }
+    [[nodiscard]] std::string operator/(std::string_view name) const {
+        return (m_path / name).string();
+    }
+
+  private:
+    std::filesystem::path m_path;
+};
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> status = runCommandLine(views, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+TEST(CommandLineTest, DumpPrintsTheMelodyAsJson) {
+    const Outcome result = run({"--dump", fixture});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, contents(dataDir + "/every-kind.json"));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(CommandLineTest, ConvertingToSrnWritesTheSameBytes) {
+    const TemporaryDirectory directory;
+    for (const std::string name : {"copy.srn", "COPY.SRN"}) {
+        SCOPED_TRACE(name);
+        const Outcome result = run({"-o", directory / name, fixture});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(contents(directory / name), contents(fixture));
+    }
+}
+
+TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
+    const TemporaryDirectory directory;
+    struct Row {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const std::vector<Row> rows{
+        {"dump of an invalid file", {"--dump", notAScoreFile}, invalidMessage},
+        {"convert an invalid file", {"-o", directory / "out.srn", notAScoreFile}, invalidMessage},
+        {"dump of a missing file", {"--dump", directory / "missing.SRN"}, "File does not exist.\n"},
+        {"dump of a directory", {"--dump", directory / ""}, directory / "" + ": Is a directory\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome result = run(row.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_FALSE(std::filesystem::exists(directory / "out.srn"));
+    }
+}
+
+TEST(CommandLineTest, AnOutputThatCannotBeWrittenEndsWithStatus1) {
+    const TemporaryDirectory directory;
+    const std::string output = directory / "no-such-directory/out.srn";
+    const Outcome result = run({"-o", output, fixture});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, output + ": No such file or directory\n");
+}
+
+TEST(CommandLineTest, UsageErrorsEndWithStatus2) {
+    const TemporaryDirectory directory;
+    const std::vector<std::vector<std::string>> rows{
+        {"--dump"},
+        {"--dump", fixture, fixture},
+        {"-o", directory / "out.srn"},
+        {"-o", directory / "out.xyz", fixture},
+        {"-o", directory / "out", fixture},
+        {"--frobnicate"},
+        {"--help", "more"},
+        {fixture, fixture},
+    };
+    for (const std::vector<std::string>& arguments : rows) {
+        SCOPED_TRACE(arguments[0] + " with " + std::to_string(arguments.size()) + " arguments");
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("Usage: sorven"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(directory / "out.xyz"));
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: sorven", 0), 0u);
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("sorven ", 0), 0u);
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLineTest, NoOptionAsksForTheEditor) {
+    EXPECT_EQ(run({}).status, std::nullopt);
+    EXPECT_EQ(run({fixture}).status, std::nullopt);
+}
