@@ -1,0 +1,229 @@
+#include "platform/qt/QtSurface.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace {
+
+QColor qtColour(Colour colour) {
+    switch (colour) {
+    case Colour::Black:
+        return Qt::black;
+    case Colour::White:
+        return Qt::white;
+    case Colour::Window:
+        return QGuiApplication::palette().color(QPalette::Base);
+    }
+    return Qt::white;
+}
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+std::int16_t clamp16(int value) {
+    return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
+}
+
+} // namespace
+
+QtSurface::QtSurface(QPainter& painter)
+    : m_painter(painter),
+      m_hasRasterOps(painter.paintEngine() != nullptr &&
+                     painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    // A zero-width pen is the one-device-pixel pen, for rectangle outlines.
+    QPen pen(Qt::black);
+    pen.setWidth(0);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    applyTransform();
+}
+
+std::optional<Picture> QtSurface::picture(std::string_view name) const {
+    return Picture::find(name);
+}
+
+void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, std::int16_t width,
+                        std::int16_t height) {
+    if (width <= 0 || height <= 0)
+        return;
+    if (m_hasRasterOps) {
+        QImage source(width, height, QImage::Format_RGB32);
+        for (int row = 0; row < height; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
+            for (int column = 0; column < width; ++column)
+                line[column] = picture.isBlack(column, row) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+        m_painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        drawImage(source, x, y);
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    QImage source(width, height, QImage::Format_ARGB32);
+    for (int row = 0; row < height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
+        for (int column = 0; column < width; ++column)
+            line[column] = picture.isBlack(column, row) ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0);
+    }
+    drawImage(source, x, y);
+}
+
+void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
+    m_position = QPointF(x, y);
+}
+
+void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
+    const QPointF end(x, y);
+    const QPoint from = m_painter.transform().map(m_position).toPoint();
+    const QPoint to = m_painter.transform().map(end).toPoint();
+    m_position = end;
+    m_painter.save();
+    m_painter.resetTransform();
+    if (from.y() == to.y()) {
+        const int left = to.x() > from.x() ? from.x() : to.x() + 1;
+        m_painter.fillRect(QRect(left, from.y(), std::abs(to.x() - from.x()), 1), Qt::black);
+    } else if (from.x() == to.x()) {
+        const int top = to.y() > from.y() ? from.y() : to.y() + 1;
+        m_painter.fillRect(QRect(from.x(), top, 1, std::abs(to.y() - from.y())), Qt::black);
+    } else {
+        // Bresenham from the start, stopping before the end point.
+        const int dx = std::abs(to.x() - from.x());
+        const int dy = -std::abs(to.y() - from.y());
+        const int stepX = to.x() > from.x() ? 1 : -1;
+        const int stepY = to.y() > from.y() ? 1 : -1;
+        int error = dx + dy;
+        for (QPoint pixel = from; pixel != to;) {
+            m_painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
+            const int doubled = 2 * error;
+            if (doubled >= dy) {
+                error += dy;
+                pixel.rx() += stepX;
+            }
+            if (doubled <= dx) {
+                error += dx;
+                pixel.ry() += stepY;
+            }
+        }
+    }
+    m_painter.restore();
+}
+
+void QtSurface::rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+    const QRect area =
+        deviceRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    if (area.isEmpty())
+        return;
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.fillRect(area, qtColour(m_brush));
+    // A pen outline of QRect(x, y, w, h) covers w + 1 columns.
+    m_painter.drawRect(area.adjusted(0, 0, -1, -1));
+    m_painter.restore();
+}
+
+Colour QtSurface::selectBrush(Colour brush) {
+    return std::exchange(m_brush, brush);
+}
+
+void QtSurface::invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
+                           std::int16_t height) {
+    if (!m_hasRasterOps)
+        return;
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    m_painter.fillRect(deviceRect(x, y, width, height), Qt::black);
+    m_painter.restore();
+}
+
+void QtSurface::fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                          Colour colour) {
+    m_painter.fillRect(QRectF(x, y, width, height), qtColour(colour));
+}
+
+void QtSurface::text(std::int16_t x, std::int16_t y, std::string_view text) {
+    drawText(x, y, text);
+}
+
+void QtSurface::textFromCurrentPosition(std::string_view text) {
+    m_position.rx() += drawText(m_position.x(), m_position.y(), text);
+}
+
+void QtSurface::drawIcon(std::string_view name, std::int16_t x, std::int16_t y) {
+    const auto icon = Picture::find(name);
+    if (!icon)
+        return;
+    QImage image(icon->width(), icon->height(), QImage::Format_RGB32);
+    for (int row = 0; row < icon->height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < icon->width(); ++column)
+            line[column] = icon->isBlack(column, row) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+    drawImage(image, x, y);
+}
+
+void QtSurface::setOrigin(std::int16_t dx, std::int16_t dy) {
+    m_originX = dx;
+    m_originY = dy;
+    applyTransform();
+}
+
+void QtSurface::setScale(Size window, Size viewport) {
+    if (window.width == 0 || window.height == 0 || viewport.width == 0 || viewport.height == 0)
+        return;
+    m_scaleX = double(viewport.width) / double(window.width);
+    m_scaleY = double(viewport.height) / double(window.height);
+    applyTransform();
+}
+
+Size QtSurface::deviceSize() const {
+    const QPaintDevice* device = m_painter.device();
+    if (device == nullptr)
+        return {};
+    return Size{clamp16(device->width()), clamp16(device->height())};
+}
+
+QRect QtSurface::deviceRect(int x, int y, int width, int height) const {
+    const QPointF first = m_painter.transform().map(QPointF(x, y));
+    const QPointF second = m_painter.transform().map(QPointF(x + width, y + height));
+    const int left = qRound(first.x());
+    const int top = qRound(first.y());
+    const int right = qRound(second.x());
+    const int bottom = qRound(second.y());
+    return QRect(std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                 std::abs(bottom - top));
+}
+
+double QtSurface::drawText(double x, double y, std::string_view text) {
+    const QString string = latin1(text);
+    const QPointF topLeft = m_painter.transform().map(QPointF(x, y));
+    m_painter.save();
+    m_painter.resetTransform();
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), string);
+    const double advance = metrics.horizontalAdvance(string);
+    m_painter.restore();
+    return advance / m_scaleX;
+}
+
+void QtSurface::drawImage(const QImage& image, int x, int y) {
+    m_painter.drawImage(QRectF(x, y, image.width(), image.height()), image);
+}
+
+void QtSurface::applyTransform() {
+    m_painter.setTransform(QTransform(m_scaleX, 0, 0, m_scaleY, m_originX, m_originY));
+}

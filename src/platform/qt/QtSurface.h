@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QTransform>
+
+class QImage;
+class QPainter;
+
+/// The drawing surface on a QPainter: a widget being painted, an image, a printer page or
+/// a PDF file. The painter must stay active while the surface is used; the surface takes
+/// it over (pen, brush, transform, composition mode) for that time.
+///
+/// Pictures combine by AND through the raster operations where the device has them; a
+/// PDF or printer engine has none, so there only the black pixels of a picture are drawn
+/// over what is there, which gives the same page on white paper. Pixel inversion also
+/// needs raster operations and does nothing on such devices (the printout never inverts).
+///
+/// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
+/// size: only positions are scaled, as with the printer's stock pen and font.
+class QtSurface final : public Surface {
+  public:
+    explicit QtSurface(QPainter& painter);
+
+    [[nodiscard]] std::optional<Picture> picture(std::string_view name) const override;
+    void copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, std::int16_t width,
+                 std::int16_t height) override;
+    void moveTo(std::int16_t x, std::int16_t y) override;
+    void lineTo(std::int16_t x, std::int16_t y) override;
+    void rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) override;
+    Colour selectBrush(Colour brush) override;
+    void invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
+                    std::int16_t height) override;
+    void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                   Colour colour) override;
+    void text(std::int16_t x, std::int16_t y, std::string_view text) override;
+    void textFromCurrentPosition(std::string_view text) override;
+    void drawIcon(std::string_view name, std::int16_t x, std::int16_t y) override;
+    void setOrigin(std::int16_t dx, std::int16_t dy) override;
+    void setScale(Size window, Size viewport) override;
+    [[nodiscard]] Size deviceSize() const override;
+
+  private:
+    /// The logical rectangle in device pixels.
+    [[nodiscard]] QRect deviceRect(int x, int y, int width, int height) const;
+    /// Draws the text with its top-left corner at the logical point; returns its advance
+    /// in logical units.
+    double drawText(double x, double y, std::string_view text);
+    void drawImage(const QImage& image, int x, int y);
+    void applyTransform();
+
+    QPainter& m_painter;
+    bool m_hasRasterOps;
+    Colour m_brush = Colour::White;
+    QPointF m_position;
+    double m_originX = 0;
+    double m_originY = 0;
+    double m_scaleX = 1;
+    double m_scaleY = 1;
+};

@@ -1,0 +1,224 @@
+#include "platform/qt/QtSurface.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// Paints onto a white 64 x 32 image through a QtSurface and hands the image back.
+QImage paint(const std::function<void(Surface&)>& drawing) {
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtSurface surface(painter);
+    drawing(surface);
+    painter.end();
+    return image;
+}
+
+bool isBlack(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// An 8 x 4 picture, black only at (2, 0) and along its bottom row.
+constexpr std::array<std::uint8_t, 32> markPixels{
+    0, 0, 1, 0, 0, 0, 0, 0, //
+    0, 0, 0, 0, 0, 0, 0, 0, //
+    0, 0, 0, 0, 0, 0, 0, 0, //
+    1, 1, 1, 1, 1, 1, 1, 1, //
+};
+
+Picture mark() {
+    return Picture("MARK", 8, 4, markPixels);
+}
+
+} // namespace
+
+TEST(QtSurfaceTest, PictureOverALineKeepsTheLineAndAddsOnlyItsBlack) {
+    const QImage image = paint([](Surface& surface) {
+        surface.moveTo(0, 11);
+        surface.lineTo(40, 11);
+        surface.copyAnd(mark(), 10, 10, 8, 4);
+    });
+
+    for (int x = 10; x < 18; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(isBlack(image, x, 11)); // the line under white picture rows
+        EXPECT_TRUE(isBlack(image, x, 13)); // the picture's black row
+        EXPECT_FALSE(isBlack(image, x, 12));
+    }
+    EXPECT_TRUE(isBlack(image, 12, 10));
+    EXPECT_FALSE(isBlack(image, 11, 10));
+    EXPECT_FALSE(isBlack(image, 18, 13));
+}
+
+TEST(QtSurfaceTest, CopyAndTakesTheTopLeftAreaAndIsWhiteBeyondThePicture) {
+    const QImage image = paint([](Surface& surface) {
+        surface.fillSolid(20, 0, 20, 10, Colour::Black);
+        surface.copyAnd(mark(), 2, 2, 8, 3);   // without the black bottom row
+        surface.copyAnd(mark(), 20, 0, 16, 8); // wider and higher than the picture
+    });
+
+    EXPECT_TRUE(isBlack(image, 4, 2));
+    EXPECT_FALSE(isBlack(image, 4, 5));
+    for (int x = 20; x < 40; ++x)
+        EXPECT_TRUE(isBlack(image, x, 6)) << x;
+}
+
+TEST(QtSurfaceTest, LinesLeaveOutTheirEndPointWhichBecomesTheCurrentPosition) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        int lastX, lastY; // the last pixel drawn
+    };
+    const Case cases[] = {
+        {"to the right", 5, 5, 15, 5, 14, 5}, {"to the left", 15, 5, 5, 5, 6, 5},
+        {"downwards", 5, 5, 5, 15, 5, 14},    {"upwards", 5, 15, 5, 5, 5, 6},
+        {"diagonal", 5, 5, 15, 15, 14, 14},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QImage image = paint([&](Surface& surface) {
+            surface.moveTo(std::int16_t(row.x1), std::int16_t(row.y1));
+            surface.lineTo(std::int16_t(row.x2), std::int16_t(row.y2));
+        });
+        EXPECT_TRUE(isBlack(image, row.x1, row.y1));
+        EXPECT_TRUE(isBlack(image, row.lastX, row.lastY));
+        EXPECT_FALSE(isBlack(image, row.x2, row.y2));
+    }
+
+    const QImage joined = paint([](Surface& surface) {
+        surface.moveTo(5, 5);
+        surface.lineTo(15, 5);
+        surface.lineTo(15, 10);
+    });
+    EXPECT_TRUE(isBlack(joined, 15, 5));
+    EXPECT_FALSE(isBlack(joined, 15, 10));
+}
+
+TEST(QtSurfaceTest, RectanglesLeaveOutTheirRightAndBottomEdges) {
+    struct Case {
+        const char* name;
+        Colour brush;
+        bool insideBlack;
+    };
+    const Case cases[] = {{"white brush", Colour::White, false},
+                          {"black brush", Colour::Black, true}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QImage image = paint([&](Surface& surface) {
+            surface.fillSolid(0, 0, 64, 32, Colour::Black);
+            surface.fillSolid(1, 1, 20, 20, Colour::White);
+            const Colour previous = surface.selectBrush(row.brush);
+            surface.rectangle(2, 2, 8, 6);
+            surface.selectBrush(previous);
+        });
+        for (const auto& [x, y] : {std::pair{2, 2}, {7, 2}, {2, 5}, {7, 5}, {4, 2}, {2, 4}})
+            EXPECT_TRUE(isBlack(image, x, y)) << x << "," << y;
+        for (const auto& [x, y] : {std::pair{8, 2}, {8, 5}, {2, 6}, {7, 6}})
+            EXPECT_FALSE(isBlack(image, x, y)) << x << "," << y;
+        EXPECT_EQ(isBlack(image, 4, 4), row.insideBlack);
+        EXPECT_EQ(isBlack(image, 6, 4), row.insideBlack);
+    }
+}
+
+TEST(QtSurfaceTest, InvertRectInvertsExactlyItsAreaAndTwiceRestores) {
+    const auto drawing = [](Surface& surface) {
+        surface.moveTo(0, 4);
+        surface.lineTo(30, 4);
+    };
+    const QImage before = paint(drawing);
+    const QImage once = paint([&](Surface& surface) {
+        drawing(surface);
+        surface.invertRect(3, 2, 10, 5);
+    });
+    const QImage twice = paint([&](Surface& surface) {
+        drawing(surface);
+        surface.invertRect(3, 2, 10, 5);
+        surface.invertRect(3, 2, 10, 5);
+    });
+
+    EXPECT_FALSE(isBlack(once, 3, 4)); // the line, inverted
+    EXPECT_FALSE(isBlack(once, 12, 4));
+    EXPECT_TRUE(isBlack(once, 13, 4)); // right of the area
+    EXPECT_TRUE(isBlack(once, 3, 2));
+    EXPECT_TRUE(isBlack(once, 12, 6));
+    EXPECT_FALSE(isBlack(once, 2, 2)); // left of the area
+    EXPECT_FALSE(isBlack(once, 3, 7)); // below it
+    EXPECT_EQ(twice, before);
+}
+
+TEST(QtSurfaceTest, OriginShiftsLaterDrawingByDevicePixels) {
+    const QImage image = paint([](Surface& surface) {
+        surface.setOrigin(-10, 5);
+        surface.moveTo(20, 0);
+        surface.lineTo(25, 0);
+        surface.copyAnd(mark(), 20, 10, 8, 4);
+    });
+
+    EXPECT_TRUE(isBlack(image, 10, 5));
+    EXPECT_TRUE(isBlack(image, 14, 5));
+    EXPECT_FALSE(isBlack(image, 15, 5));
+    EXPECT_FALSE(isBlack(image, 20, 0));
+    EXPECT_TRUE(isBlack(image, 12, 15));
+}
+
+TEST(QtSurfaceTest, ScaleMapsPositionsSeparatelyAndKeepsLinesOnePixelWide) {
+    const QImage image = paint([](Surface& surface) {
+        surface.setScale({100, 100}, {200, 300});
+        surface.fillSolid(1, 1, 2, 2, Colour::Black);
+        surface.moveTo(10, 2);
+        surface.lineTo(20, 2);
+    });
+
+    EXPECT_TRUE(isBlack(image, 2, 3));
+    EXPECT_TRUE(isBlack(image, 5, 8));
+    EXPECT_FALSE(isBlack(image, 6, 8));
+    EXPECT_FALSE(isBlack(image, 5, 9));
+    EXPECT_FALSE(isBlack(image, 1, 3));
+    EXPECT_TRUE(isBlack(image, 20, 6));
+    EXPECT_TRUE(isBlack(image, 39, 6));
+    EXPECT_FALSE(isBlack(image, 40, 6));
+    EXPECT_FALSE(isBlack(image, 20, 5));
+    EXPECT_FALSE(isBlack(image, 20, 7));
+}
+
+TEST(QtSurfaceTest, TextHasATransparentBackgroundBelowAndRightOfItsCorner) {
+    const QImage image = paint([](Surface& surface) {
+        surface.fillSolid(0, 0, 64, 32, Colour::Black);
+        surface.fillSolid(0, 0, 64, 3, Colour::White);
+        surface.fillSolid(0, 0, 3, 32, Colour::White);
+        surface.text(3, 3, "Hg");
+    });
+    const QImage background = paint([](Surface& surface) {
+        surface.fillSolid(0, 0, 64, 32, Colour::Black);
+        surface.fillSolid(0, 0, 64, 3, Colour::White);
+        surface.fillSolid(0, 0, 3, 32, Colour::White);
+    });
+
+    EXPECT_EQ(image, background);
+}
+
+TEST(QtSurfaceTest, TextFromTheCurrentPositionContinuesWhereTheLastPieceEnded) {
+    const QImage whole = paint([](Surface& surface) { surface.text(2, 2, "Staves 1-2"); });
+    const QImage pieces = paint([](Surface& surface) {
+        surface.moveTo(2, 2);
+        surface.textFromCurrentPosition("Staves ");
+        surface.textFromCurrentPosition("1-2");
+    });
+    const QImage blank = paint([](Surface&) {});
+
+    EXPECT_NE(whole, blank);
+    EXPECT_EQ(pieces, whole);
+}
+
+TEST(QtSurfaceTest, DeviceSizeIsThePaintDevicesSize) {
+    Size size;
+    paint([&](Surface& surface) { size = surface.deviceSize(); });
+    EXPECT_EQ(size, (Size{64, 32}));
+}
