@@ -92,6 +92,26 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
     return ReadResult::Success;
 }
 
+/// Room for every record, counting each symbol as a note (only texts are longer).
+std::size_t recordSizeEstimate(const ObjectList<Part>& parts) {
+    constexpr std::size_t melodySize = 5;
+    constexpr std::size_t partSize = 16;
+    constexpr std::size_t staffSize = 7;
+    constexpr std::size_t noteSize = 9;
+    std::size_t size = melodySize;
+    for (int p = 0; p < parts.count(); ++p) {
+        const ObjectList<Staff>& staves = parts.at(p).staves();
+        size += partSize;
+        for (int s = 0; s < staves.count(); ++s) {
+            const Staff& staff = staves.at(s);
+            const auto symbols = static_cast<std::size_t>(staff.pointObjects().count() +
+                                                          staff.continuousObjects().count());
+            size += staffSize + symbols * noteSize;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 void Melody::makeNew(std::int16_t staffWidth) {
@@ -105,6 +125,7 @@ void Melody::makeNew(std::int16_t staffWidth) {
 }
 
 void Melody::write(ByteBuffer& out) const {
+    out.reserve(out.size() + recordSizeEstimate(m_parts));
     out.putByte(tagByte(RecordTag::Melody));
     out.putInt16(m_staffWidth);
     out.putInt16(m_tempo);

@@ -38,7 +38,11 @@ template <class T> class ObjectList {
     /// Inserts so that the object gets `index`; `index` == count() appends.
     void insertAt(std::unique_ptr<T> object, int index) {
         checkIndex(index, count());
-        m_items.insert(m_items.begin() + index, std::unique_ptr<Object>(std::move(object)));
+        // Appending is what the file reader does for every symbol.
+        if (index == count())
+            m_items.push_back(std::move(object));
+        else
+            m_items.insert(m_items.begin() + index, std::move(object));
     }
 
     /// Unlinks the element at `index` and destroys it.

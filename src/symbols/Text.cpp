@@ -16,8 +16,7 @@ void Text::printOn(ByteBuffer& out) const {
     out.putByte(static_cast<std::uint8_t>(RecordTag::Text));
     out.putInt16(x());
     out.putInt16(m_yOffset);
-    for (const char character : m_text)
-        out.putByte(static_cast<std::uint8_t>(character));
+    out.putBytes({reinterpret_cast<const std::uint8_t*>(m_text.data()), m_text.size()});
     out.putByte(0);
 }
 
