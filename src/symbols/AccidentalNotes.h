@@ -5,42 +5,39 @@
 /// A note carrying a sharp: kind 13, a semitone higher.
 class SharpNote final : public NoteBase {
   public:
-    SharpNote(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
-        : NoteBase(x, y, duration, dots) {}
+    using NoteBase::NoteBase;
 
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "SharpNote"; }
 
   private:
-    void writeTag(ByteBuffer& out) const override;
+    [[nodiscard]] RecordTag recordTag() const override { return RecordTag::SharpNote; }
 };
 
 /// A note carrying a natural: kind 14 at the plain pitch; the export cancels the key
 /// signature for the note's step from here on.
 class NaturalNote final : public NoteBase {
   public:
-    NaturalNote(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
-        : NoteBase(x, y, duration, dots) {}
+    using NoteBase::NoteBase;
 
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "NaturalNote"; }
 
   private:
-    void writeTag(ByteBuffer& out) const override;
+    [[nodiscard]] RecordTag recordTag() const override { return RecordTag::NaturalNote; }
 };
 
 /// A note carrying a flat: kind 15, a semitone lower.
 class FlatNote final : public NoteBase {
   public:
-    FlatNote(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
-        : NoteBase(x, y, duration, dots) {}
+    using NoteBase::NoteBase;
 
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "FlatNote"; }
 
   private:
-    void writeTag(ByteBuffer& out) const override;
+    [[nodiscard]] RecordTag recordTag() const override { return RecordTag::FlatNote; }
 };

@@ -58,7 +58,7 @@ void NoteBase::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
 }
 
 void NoteBase::printOn(ByteBuffer& out) const {
-    writeTag(out);
+    out.putByte(static_cast<std::uint8_t>(recordTag()));
     out.putInt16(x());
     out.putInt16(m_y);
     out.putInt16(m_duration);
@@ -73,10 +73,6 @@ void NoteBase::listFields(FieldSink& sink) const {
 }
 
 void NoteBase::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
-
-void Note::writeTag(ByteBuffer& out) const {
-    out.putByte(static_cast<std::uint8_t>(RecordTag::Note));
-}
 
 void Rest::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b, std::int16_t&) const {
     kind = MidiKind::Rest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RecordTag.h"
 #include "symbols/PointObject.h"
 
 #include <cstdint>
@@ -7,6 +8,10 @@
 /// A note head at a vertical position, with its duration and augmentation dots.
 class NoteBase : public PointObject {
   public:
+    /// y is in pixels below the staff's top line, one diatonic step every 3.
+    NoteBase(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
+        : PointObject(PlacementFlags::Free, x), m_y(y), m_duration(duration), m_dots(dots) {}
+
     [[nodiscard]] std::int16_t y() const { return m_y; }
     [[nodiscard]] std::int16_t duration() const final { return m_duration; }
     [[nodiscard]] std::int16_t dots() const { return m_dots; }
@@ -24,12 +29,8 @@ class NoteBase : public PointObject {
               std::int16_t staffSpacing, std::int16_t groupPosition) const final;
 
   protected:
-    /// y is in pixels below the staff's top line, one diatonic step every 3.
-    NoteBase(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
-        : PointObject(PlacementFlags::Free, x), m_y(y), m_duration(duration), m_dots(dots) {}
-
     /// The record tag that tells the note's class.
-    virtual void writeTag(ByteBuffer& out) const = 0;
+    [[nodiscard]] virtual RecordTag recordTag() const = 0;
 
   private:
     std::int16_t m_y;
@@ -40,13 +41,12 @@ class NoteBase : public PointObject {
 /// A note without accidental.
 class Note final : public NoteBase {
   public:
-    Note(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
-        : NoteBase(x, y, duration, dots) {}
+    using NoteBase::NoteBase;
 
     [[nodiscard]] std::string_view kindName() const override { return "Note"; }
 
   private:
-    void writeTag(ByteBuffer& out) const override;
+    [[nodiscard]] RecordTag recordTag() const override { return RecordTag::Note; }
 };
 
 /// A rest, always drawn at the same height of its staff.

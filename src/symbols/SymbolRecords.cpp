@@ -49,8 +49,7 @@ std::optional<NewSymbol> readText(ByteCursor& in) {
 /// that the end cut short (the cursor at the end).
 std::optional<NewSymbol> readRecord(ByteCursor& in) {
     const std::optional<std::uint8_t> tag = in.getByte();
-    if (!tag || *tag < static_cast<std::uint8_t>(RecordTag::Note) ||
-        *tag > static_cast<std::uint8_t>(RecordTag::FlatNote))
+    if (!tag)
         return std::nullopt;
     switch (static_cast<RecordTag>(*tag)) {
     case RecordTag::Melody:
@@ -80,7 +79,7 @@ std::optional<NewSymbol> readRecord(ByteCursor& in) {
     case RecordTag::FlatNote:
         return readKind<FlatNote, 4>(in);
     }
-    // Tags 3 and 4 lie inside the range tested above but name no record.
+    // Tags 3, 4 and those above 15 name no record.
     return std::nullopt;
 }
 

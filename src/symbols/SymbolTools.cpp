@@ -87,18 +87,20 @@ class ClefTool final : public SymbolTool {
     std::int16_t m_clefKind;
 };
 
-class BeatTool final : public SymbolTool {
+/// Makes a `Kind` at the clicked x with the tool's value: a time signature's beatKind, a
+/// dynamic's level.
+template <class Kind> class AtClickTool final : public SymbolTool {
   public:
-    BeatTool(std::string_view name, std::int16_t kindCode, std::int16_t beatKind)
-        : SymbolTool(name, kindCode, PlacementCategory::Point), m_beatKind(beatKind) {}
+    AtClickTool(std::string_view name, std::int16_t kindCode, std::int16_t value)
+        : SymbolTool(name, kindCode, PlacementCategory::Point), m_value(value) {}
 
     std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
                                     std::int16_t) const override {
-        return NewSymbol(std::make_unique<Beat>(a, m_beatKind));
+        return NewSymbol(std::make_unique<Kind>(a, m_value));
     }
 
   private:
-    std::int16_t m_beatKind;
+    std::int16_t m_value;
 };
 
 class BarTool final : public SymbolTool {
@@ -115,20 +117,6 @@ class BarTool final : public SymbolTool {
 
   private:
     std::int16_t m_barKind;
-};
-
-class DynamicTool final : public SymbolTool {
-  public:
-    DynamicTool(std::string_view name, std::int16_t kindCode, std::int16_t level)
-        : SymbolTool(name, kindCode, PlacementCategory::Point), m_level(level) {}
-
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
-                                    std::int16_t) const override {
-        return NewSymbol(std::make_unique<Dynamic>(a, m_level));
-    }
-
-  private:
-    std::int16_t m_level;
 };
 
 class HairpinTool final : public SymbolTool {
@@ -180,7 +168,7 @@ SymbolTools::SymbolTools() {
         "BEATC", "BEATCBAR", "BEAT28", "BEAT24", "BEAT38", "BEAT34", "BEAT48", "BEAT44", "BEAT68"};
     for (std::size_t i = 0; i < beatNames.size(); ++i) {
         const auto beatKind = static_cast<std::int16_t>(i);
-        add(m_beats, std::make_unique<BeatTool>(beatNames[i], 48 + beatKind, beatKind));
+        add(m_beats, std::make_unique<AtClickTool<Beat>>(beatNames[i], 48 + beatKind, beatKind));
     }
 
     constexpr std::array<std::string_view, 4> barNames{"BAR", "DOUBLEBAR", "STARTBAR", "ENDBAR"};
@@ -189,10 +177,10 @@ SymbolTools::SymbolTools() {
         add(m_bars, std::make_unique<BarTool>(barNames[i], 64 + barKind, barKind));
     }
 
-    add(m_dynamics, std::make_unique<DynamicTool>("FORTE", 80, 1));
-    add(m_dynamics, std::make_unique<DynamicTool>("FORTISSIMO", 81, 2));
-    add(m_dynamics, std::make_unique<DynamicTool>("PIANO", 82, -1));
-    add(m_dynamics, std::make_unique<DynamicTool>("PIANISSIMO", 83, -2));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTE", 80, 1));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTISSIMO", 81, 2));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANO", 82, -1));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANISSIMO", 83, -2));
     add(m_dynamics, std::make_unique<HairpinTool>("CRESCENDO", 84, 1));
     add(m_dynamics, std::make_unique<HairpinTool>("DIMINUENDO", 85, -1));
 }
