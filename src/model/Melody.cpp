@@ -5,7 +5,6 @@
 #include "model/RecordTag.h"
 #include "model/SymbolReader.h"
 
-#include <algorithm>
 #include <memory>
 #include <string_view>
 
