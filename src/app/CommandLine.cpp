@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/MelodyJson.h"
+#include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
@@ -85,6 +86,16 @@ int saveScoreFile(const Melody& melody, const std::filesystem::path& path, std::
     return ExitStatus::Success;
 }
 
+/// The MIDI export ends with the statuses of its own failures: 255 when the file cannot be
+/// opened, 1 for the others.
+int exportMidi(const Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+    const std::optional<MidiError> error = TMidi::CreateFile(melody, path.string());
+    if (!error)
+        return ExitStatus::Success;
+    err << error->text() << "\n";
+    return error->exitStatus();
+}
+
 /// What `-o` can make, chosen by the output file's extension (compared without case).
 struct OutputFormat {
     std::string_view extension;
@@ -93,6 +104,7 @@ struct OutputFormat {
 
 constexpr std::array outputFormats{
     OutputFormat{".srn", &saveScoreFile},
+    OutputFormat{".mid", &exportMidi},
 };
 
 const OutputFormat* outputFormatFor(const std::filesystem::path& path) {

@@ -27,6 +27,10 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     const int multiplicity = part.multiplicity();
     assert(multiplicity >= 1 && "a part's systems have at least one staff");
     const auto& staves = part.staves();
+    int symbols = 0;
+    for (int i = 0; i < staves.count(); ++i)
+        symbols += staves.at(i).pointObjects().count();
+    m_events.reserve(2 * static_cast<std::size_t>(symbols));
     for (int first = 0; first < staves.count(); first += multiplicity) {
         const std::int64_t systemStart = m_time;
         for (int i = first; i < std::min(first + multiplicity, staves.count()); ++i) {
@@ -41,6 +45,7 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
 }
 
 std::optional<MidiError> MidiConverter::walkStaff(const Staff& staff) {
+    m_events.startStaff();
     m_accidentals.fill(0);
     m_chordEnd = 0;
     const auto& symbols = staff.pointObjects();

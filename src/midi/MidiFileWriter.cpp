@@ -85,9 +85,8 @@ void MidiFileWriter::endChunk(std::size_t start) {
     m_position = end;
 }
 
-void MidiFileWriter::writeMidiEvent(std::uint32_t delta, std::uint8_t status, std::uint8_t channel,
-                                    std::span<const std::uint8_t> data) {
-    assert(channel <= 15 && "MIDI has 16 channels");
+void MidiFileWriter::writeLongMidiEvent(std::uint32_t delta, std::uint8_t status,
+                                        std::uint8_t channel, std::span<const std::uint8_t> data) {
     writeVariableLength(delta);
     putByte(status | channel);
     for (std::uint8_t byte : data)

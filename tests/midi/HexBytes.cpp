@@ -41,7 +41,7 @@ Bytes hexFile(const std::string& name) {
     return hexBytes(text.str());
 }
 
-std::string toHex(const Bytes& bytes) {
+std::string toHex(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (std::uint8_t byte : bytes) {
         char pair[4];

@@ -35,3 +35,23 @@ TEST(MidiEventTableTest, SortComparesTimesAsUnsignedValues) {
     table.sortByTime();
     EXPECT_EQ(notesInOrder(table), "3 2 1 ");
 }
+
+TEST(MidiEventTableTest, StavesOfASystemMergeWithEarlierStavesFirstAtEqualTimes) {
+    MidiEventTable table;
+    table.startStaff();
+    table.append(0, MidiEvent::NoteOn, 1);
+    table.append(64, MidiEvent::NoteOff, 2);
+    table.append(0, MidiEvent::NoteOn, 3); // the second note of a chord
+    table.append(128, MidiEvent::NoteOff, 4);
+    table.startStaff();
+    table.append(0, MidiEvent::NoteOn, 5);
+    table.append(64, MidiEvent::NoteOff, 6);
+    table.append(96, MidiEvent::NoteOn, 7);
+    table.startStaff(); // the next system, after both staves
+    table.append(192, MidiEvent::NoteOn, 8);
+    table.startStaff();
+    table.append(192, MidiEvent::NoteOn, 9);
+    table.append(32, MidiEvent::NoteOn, 10); // from a damaged length
+    table.sortByTime();
+    EXPECT_EQ(notesInOrder(table), "1 3 5 10 2 6 7 4 8 9 ");
+}

@@ -64,6 +64,17 @@ TEST(MidiFileWriterTest, WritesEachEventWithItsOwnStatusByte) {
          "00 99 3C 40"},
         {"note off with two-byte delta",
          [](MidiFileWriter& w) { w.writeMidiEvent(128, 0x80, 15, noteData); }, "81 00 8F 3C 40"},
+        {"note event with the largest two-group delta",
+         [](MidiFileWriter& w) { w.writeMidiEvent(16383, 0x90, 0, noteData); }, "FF 7F 90 3C 40"},
+        {"note event with a three-group delta",
+         [](MidiFileWriter& w) { w.writeMidiEvent(16384, 0x90, 0, noteData); },
+         "81 80 00 90 3C 40"},
+        {"event with one data byte",
+         [](MidiFileWriter& w) {
+             const std::array<std::uint8_t, 1> program{5};
+             w.writeMidiEvent(127, 0xC0, 2, program);
+         },
+         "7F C2 05"},
         {"two note-ons at one time",
          [](MidiFileWriter& w) {
              w.writeMidiEvent(0, 0x90, 0, noteData);
@@ -82,7 +93,7 @@ TEST(MidiFileWriterTest, WritesEachEventWithItsOwnStatusByte) {
 TEST(MidiFileWriterTest, MetaEventLengthIsAVariableLengthQuantity) {
     MidiFileWriter writer;
     writer.writeMetaEvent(0, 1, std::vector<std::uint8_t>(200, 'a'));
-    const Bytes& bytes = writer.bytes();
+    const Bytes bytes(writer.bytes().begin(), writer.bytes().end());
     ASSERT_EQ(bytes.size(), 5u + 200u);
     EXPECT_EQ(toHex({bytes.begin(), bytes.begin() + 6}), "00 FF 01 81 48 61");
 }
@@ -97,7 +108,7 @@ TEST(MidiFileWriterTest, TrackLengthCountsTheBodyAndTheEndOfTrack) {
     });
     ASSERT_FALSE(error);
     // Format 0 has no tempo track: the header, then the two chunks.
-    const Bytes& bytes = writer.bytes();
+    const Bytes bytes(writer.bytes().begin(), writer.bytes().end());
     ASSERT_EQ(bytes.size(), 14u + (8 + 44) + (8 + 8));
     EXPECT_EQ(toHex({bytes.begin() + 14, bytes.begin() + 22}), "4D 54 72 6B 00 00 00 2C");
     EXPECT_EQ(toHex({bytes.begin() + 62, bytes.begin() + 66}), "00 FF 2F 00");
@@ -130,14 +141,14 @@ TEST(MidiFileWriterTest, WritesTheHeaderTempoTrackAndOneChunkPerTrack) {
 TEST(MidiFileWriterTest, TempoTrackHoldsTheNoticeWithoutItsLastCharacter) {
     MidiFileWriter writer;
     writer.writeTempoTrack(500000);
-    const Bytes& bytes = writer.bytes();
+    const Bytes bytes(writer.bytes().begin(), writer.bytes().end());
     ASSERT_GE(bytes.size(), 12u);
     const std::size_t n = bytes[11];
     ASSERT_LT(n, 128u);
     ASSERT_EQ(bytes.size(), 8 + n + 23);
     EXPECT_EQ(toHex({bytes.begin(), bytes.begin() + 12}),
-              "4D 54 72 6B 00 00 00 " + toHex({static_cast<std::uint8_t>(n + 23)}) + " 00 FF 02 " +
-                  toHex({static_cast<std::uint8_t>(n)}));
+              "4D 54 72 6B 00 00 00 " + toHex(Bytes{static_cast<std::uint8_t>(n + 23)}) +
+                  " 00 FF 02 " + toHex(Bytes{static_cast<std::uint8_t>(n)}));
     EXPECT_EQ(bytes[12 + n - 1], 'r') << "the notice ends in \"editor\", its newline dropped";
     EXPECT_EQ(toHex({bytes.begin() + 12 + n, bytes.end()}),
               "00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20 00 FF 2F 00");

@@ -2,18 +2,13 @@
 
 #include "FakeSymbol.h"
 #include "HexBytes.h"
+#include "TemporaryDirectory.h"
 #include "TestMelody.h"
 #include "TrackChunks.h"
 #include "midi/MidiFileWriter.h"
-#include "symbols/ClefsBeatsBars.h"
-#include "symbols/NotesAndRests.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -21,38 +16,11 @@ namespace {
 Bytes exported(const Melody& melody) {
     MidiFileWriter writer;
     EXPECT_FALSE(TMidi::write(melody, writer));
-    return writer.bytes();
-}
-
-// The worked example of the export: a treble clef, a quarter note on 60 (y 9), a quarter
-// rest, a half note on 64 (y 3) and a bar line.
-void buildWorkedExample(Melody& melody) {
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, std::make_unique<Clef>(0, 0, 0));
-    add(staff, std::make_unique<Note>(50, 9, 64, 0));
-    add(staff, std::make_unique<Rest>(70, 64, 0));
-    add(staff, std::make_unique<Note>(90, 3, 128, 0));
-    add(staff, std::make_unique<Bar>(110, 0));
+    return {writer.bytes().begin(), writer.bytes().end()};
 }
 
 const char* const openingEvents =
     "00 B0 00 00 00 C0 00 00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20";
-
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(const char* name)
-        : m_path(std::filesystem::temp_directory_path() /
-                 (std::string("sorven-midi-") + std::to_string(::getpid()) + "-" + name)) {}
-    ~TemporaryFile() { std::filesystem::remove(m_path); }
-    [[nodiscard]] std::string path() const { return m_path.string(); }
-    [[nodiscard]] Bytes bytes() const {
-        std::ifstream in(m_path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-  private:
-    std::filesystem::path m_path;
-};
 
 } // namespace
 
@@ -67,9 +35,9 @@ TEST(TMidiTest, WorkedExampleMatchesTheGoldenBytes) {
 TEST(TMidiTest, CreateFileWritesTheExportedBytes) {
     Melody melody;
     buildWorkedExample(melody);
-    TemporaryFile file("worked.mid");
-    ASSERT_FALSE(TMidi::CreateFile(melody, file.path()));
-    EXPECT_EQ(toHex(file.bytes()), toHex(hexFile("worked-example.hex")));
+    const TemporaryDirectory directory;
+    ASSERT_FALSE(TMidi::CreateFile(melody, directory.path("worked.mid")));
+    EXPECT_EQ(toHex(directory.bytes("worked.mid")), toHex(hexFile("worked-example.hex")));
 }
 
 TEST(TMidiTest, PartWithoutStavesHasOnlyTheOpeningEvents) {

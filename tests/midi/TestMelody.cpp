@@ -1,5 +1,8 @@
 #include "TestMelody.h"
 
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/NotesAndRests.h"
+
 #include <string>
 
 Part& addPart(Melody& melody, std::int16_t multiplicity, std::int16_t instrument) {
@@ -21,4 +24,13 @@ PointObject& add(Staff& staff, std::unique_ptr<PointObject> symbol) {
     auto& symbols = staff.pointObjects();
     symbols.insertAt(std::move(symbol), symbols.count());
     return symbols.at(symbols.count() - 1);
+}
+
+void buildWorkedExample(Melody& melody) {
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, std::make_unique<Clef>(0, 0, 0));
+    add(staff, std::make_unique<Note>(50, 9, 64, 0));
+    add(staff, std::make_unique<Rest>(70, 64, 0));
+    add(staff, std::make_unique<Note>(90, 3, 128, 0));
+    add(staff, std::make_unique<Bar>(110, 0));
 }

@@ -1,0 +1,21 @@
+#include "ShellCommand.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+CommandOutput runCommand(const std::string& command) {
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, {}};
+    std::string text;
+    char chunk[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+        text.append(chunk, read);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+struct CommandOutput {
+    /// The exit status, or -1 when the command did not exit normally.
+    int status;
+    std::string text;
+};
+
+/// Runs a command through the shell and returns its exit status and standard output.
+CommandOutput runCommand(const std::string& command);
+/// The text in single quotes for the shell; the paths of the tests hold no quote.
+std::string quoted(const std::string& text);
