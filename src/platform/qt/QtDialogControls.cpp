@@ -1,0 +1,142 @@
+#include "platform/qt/QtDialogControls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <limits>
+
+namespace {
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls)
+    : m_controls(std::move(controls)) {}
+
+template <typename Widget> Widget* QtDialogControls::control(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : qobject_cast<Widget*>(found->second);
+}
+
+void QtDialogControls::setText(int id, std::string_view text) {
+    if (auto* box = control<QLineEdit>(id)) {
+        const QSignalBlocker blocker(box);
+        box->setText(latin1(text));
+    } else if (auto* label = control<QLabel>(id)) {
+        label->setText(latin1(text));
+    }
+}
+
+std::string QtDialogControls::text(int id) const {
+    if (const auto* box = control<QLineEdit>(id))
+        return box->text().toLatin1().toStdString();
+    if (const auto* label = control<QLabel>(id))
+        return label->text().toLatin1().toStdString();
+    return {};
+}
+
+void QtDialogControls::limitText(int id, std::size_t length) {
+    if (auto* box = control<QLineEdit>(id))
+        box->setMaxLength(int(std::min<std::size_t>(length, std::numeric_limits<int>::max())));
+}
+
+void QtDialogControls::addString(int id, std::string_view text) {
+    if (auto* list = control<QListWidget>(id)) {
+        const QSignalBlocker blocker(list);
+        list->addItem(latin1(text));
+    }
+}
+
+void QtDialogControls::deleteString(int id, int index) {
+    auto* list = control<QListWidget>(id);
+    if (list == nullptr || index < 0 || index >= list->count())
+        return;
+    const QSignalBlocker blocker(list);
+    delete list->takeItem(index);
+}
+
+void QtDialogControls::clearList(int id) {
+    if (auto* list = control<QListWidget>(id)) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    }
+}
+
+void QtDialogControls::setSelection(int id, int index) {
+    auto* list = control<QListWidget>(id);
+    if (list == nullptr)
+        return;
+    const QSignalBlocker blocker(list);
+    if (index < 0 || index >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(index);
+}
+
+int QtDialogControls::selection(int id) const {
+    const auto* list = control<QListWidget>(id);
+    if (list == nullptr)
+        return -1;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void QtDialogControls::setChecked(int id, bool checked) {
+    auto* button = control<QAbstractButton>(id);
+    if (button == nullptr)
+        return;
+    const QSignalBlocker blocker(button);
+    // An exclusive radio button refuses to be unchecked on its own; a dialog may still want
+    // none of its group on.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+bool QtDialogControls::isChecked(int id) const {
+    const auto* button = control<QAbstractButton>(id);
+    return button != nullptr && button->isChecked();
+}
+
+void QtDialogControls::setScrollRange(int id, int minimum, int maximum) {
+    if (auto* bar = control<QAbstractSlider>(id)) {
+        const QSignalBlocker blocker(bar);
+        bar->setRange(minimum, maximum);
+    }
+}
+
+void QtDialogControls::setScrollSteps(int id, int line, int page) {
+    if (auto* bar = control<QAbstractSlider>(id)) {
+        bar->setSingleStep(line);
+        bar->setPageStep(page);
+    }
+}
+
+void QtDialogControls::setScrollPosition(int id, int position) {
+    if (auto* bar = control<QAbstractSlider>(id)) {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(position);
+    }
+}
+
+int QtDialogControls::scrollPosition(int id) const {
+    // While a scroll action is being reported the slider has moved but its value has not.
+    const auto* bar = control<QAbstractSlider>(id);
+    return bar == nullptr ? 0 : bar->sliderPosition();
+}
+
+void QtDialogControls::setEnabled(int id, Enabled enabled) {
+    const auto found = m_controls.find(id);
+    if (found != m_controls.end() && found->second != nullptr)
+        found->second->setEnabled(enabled == Enabled::Yes);
+}
