@@ -104,7 +104,7 @@ def clef_pictures():
     # The staff's lines fall on rows 8 to 32 of this picture; the G line is row 26.
     g.treble_clef(big, 8, 26, 6.0)
     small = cell()
-    g.treble_clef(small, 11, 12, 2.7, threshold=0.4)
+    g.draw_mask(small, g.SMALL_TREBLE_CLEF, 11, 0)
     bass = cell()
     g.bass_clef(bass, 10, 4)
     return {"B_KEYSOL_BIG": big, "B_KEYSOL": small, "B_KEYFA": bass}
@@ -175,7 +175,8 @@ def face_pictures(pictures):
              "B_QUARTERPAUSE", "B_EIGHTHNOTEUP", "B_EIGHTHPAUSE", "B_SIXTEENTHNOTEUP",
              "B_SIXTEENTHPAUSE", "B_THIRTY2NOTEUP", "B_THIRTY2PAUSE"]
     dot = cell()
-    dot.fill(15, 9, 17, 11)
+    dot.fill(15, 8, 16, 11)
+    dot.fill(14, 9, 17, 10)
     shown = {100 + i: pictures[name] for i, name in enumerate(notes)}
     shown.update({112: pictures["B_FLAT"], 113: dot, 114: pictures["B_NATURAL"], 115: pictures["B_SHARP"]})
     for i, name in enumerate(["B_KEYSOL", "B_KEYFA"]):
@@ -194,7 +195,32 @@ def face_pictures(pictures):
         face = centred(picture)
         faces[str(button + 1000)] = face
         faces[str(button + 3000)] = inverted(face)
+    about = about_picture(pictures)
+    faces["1700"] = about
+    faces["3700"] = inverted(about)
     return faces
+
+
+ABOUT_W, ABOUT_H = 144, 60
+
+
+def about_picture(pictures):
+    """The About box's button: a bar of music, placed as the editor places its symbols."""
+    b = Bitmap(ABOUT_W, ABOUT_H)
+    left, top = 2, 16
+    for k in range(0, 25, 6):
+        b.hline(left, ABOUT_W - 3, top + k)
+    b.stamp(pictures["B_KEYSOL_BIG"], left - 1, top - 8)
+    b.stamp(pictures["B_SHARP_1"], left + 22, top - 8)
+    b.stamp(pictures["B_BEAT34"], left + 50 - 16, top + 4)
+    for x, y, name, h in ((72, 18, "B_QUARTERNOTEUP", 15), (90, 12, "B_EIGHTHNOTE", 4),
+                          (104, 6, "B_EIGHTHNOTE", 4), (122, 9, "B_QUARTERNOTE", 4)):
+        b.stamp(pictures[name], left + x - 16, top + y - h)
+    b.stamp(pictures["B_DOTDOWN"], left + 122 - 16, top + 9 - 4 - 1)
+    end = left + ABOUT_W - 5
+    b.fill(end - 3, top, end, top + 24)
+    b.vline(end - 6, top, top + 24)
+    return b
 
 
 def write_cursor(path, name, rows, hot):

@@ -227,11 +227,11 @@ def hook_rest(bitmap, hooks, stem_top, stem_bottom):
     def stem_x(y):
         return top_x + (bottom_x - top_x) * (y - stem_top) / (stem_bottom - stem_top)
 
-    c.line(top_x, stem_top + 0.3, bottom_x, stem_bottom, 1.25)
+    c.line(top_x, stem_top + 0.3, bottom_x, stem_bottom, 1.45)
     for k in range(hooks):
         join = stem_top + 6 * k + 0.4
         bx, by = stem_x(join) - 5.2, join + 1.9
-        c.disc(bx, by, 1.65)
+        c.disc(bx, by, 1.9)
         c.stroke([(bx + 0.6, by + 1.1), (bx + 2.6, by + 1.2), (stem_x(join) - 0.9, join + 0.5),
                   (stem_x(join), join)], [1.0, 1.0, 1.1, 1.2])
     bitmap.stamp(c.bitmap(0.45))
@@ -269,19 +269,46 @@ TREBLE_CLEF_STROKE = [
 TREBLE_CLEF_BALL = (0.80, -2.12, 0.38)
 
 
-def treble_clef(bitmap, left, g_line_row, space, threshold=0.45):
-    """A treble clef whose left edge is at column `left`, curling round `g_line_row`."""
+def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0):
+    """A treble clef whose left edge is at column `left`, curling round `g_line_row`; small
+    clefs give the pen a `thinnest` width in pixels so that no stroke vanishes."""
     c = Canvas(bitmap.width, bitmap.height)
     g_line = g_line_row + 0.5
 
     def at(u, v):
         return (left + u * space, g_line - v * space)
 
-    c.stroke([at(u, v) for u, v, _ in TREBLE_CLEF_STROKE], [w * space for _, _, w in TREBLE_CLEF_STROKE])
+    c.stroke([at(u, v) for u, v, _ in TREBLE_CLEF_STROKE],
+             [max(thinnest, w * space) for _, _, w in TREBLE_CLEF_STROKE])
     u, v, r = TREBLE_CLEF_BALL
     x, y = at(u, v)
-    c.disc(x, y, r * space)
+    c.disc(x, y, max(thinnest, r * space))
     bitmap.stamp(c.bitmap(threshold))
+
+
+# At palette size the pen would vanish, so the small treble clef is drawn pixel by pixel.
+SMALL_TREBLE_CLEF = [
+    ".....##....",
+    "....#..#...",
+    "....#..#...",
+    "....#.##...",
+    "....###....",
+    "....##.....",
+    "...###.....",
+    "..##.#.....",
+    ".##..#.....",
+    "##..####...",
+    "##.#.#..#..",
+    "##.#.#...#.",
+    "##..##...#.",
+    ".#...#...#.",
+    ".##..#..#..",
+    "..######...",
+    ".....#.....",
+    ".##..#.....",
+    ".###.#.....",
+    "..###......",
+]
 
 
 # The bass clef: a ball on the F line, an arc over it to the top of the staff, and a tail

@@ -211,19 +211,23 @@ def block_icon():
     return b
 
 
+ICON_HEAD = [
+    "...###.",
+    ".######",
+    "#######",
+    "######.",
+    ".###...",
+]
+
+
 def application_icon():
+    """A treble clef and a note on a staff with lines 4 pixels apart."""
     b = Bitmap(32, 32)
-    for row in (9, 13, 17, 21, 25):
+    for row in (8, 12, 16, 20, 24):
         b.hline(0, 31, row)
-    g.treble_clef(b, 2, 21, 4.0, threshold=0.42)
-    c = Canvas(32, 32)
-    c.ellipse(22.0, 21.5, 2.7, 1.9, -22)
-    c.ellipse(28.0, 17.5, 2.7, 1.9, -22)
-    b.stamp(c.bitmap(0.5))
-    b.vline(24, 7, 21)
-    b.vline(30, 5, 17)
-    for row in (5, 6):
-        g.straight_line(b, 24, row + 2, 30, row)
+    g.treble_clef(b, 3, 20, 4.2, threshold=0.45, thinnest=1.1)
+    g.draw_mask(b, ICON_HEAD, 20, 14)
+    b.vline(26, 2, 16)
     return b
 
 

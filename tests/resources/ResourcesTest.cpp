@@ -106,6 +106,8 @@ TEST(ResourcesTest, EveryPictureTheProgramDrawsHasItsSize) {
         rows.push_back({std::to_string(id + 1000), 32, 20});
         rows.push_back({std::to_string(id + 3000), 32, 20});
     }
+    rows.push_back({"1700", 144, 60});
+    rows.push_back({"3700", 144, 60});
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,7 +123,7 @@ TEST(ResourcesTest, EveryPictureTheProgramDrawsHasItsSize) {
 
 TEST(ResourcesTest, UnknownNamesAreNotFound) {
     for (const char* name : {"", "B_", "B_NOSUCHPICTURE", "b_fullnote", "B_FULLNOTE ", "B_SHARP_8",
-                             "B_NATURAL_1", "1116", "C_PENCIL", "ZZZ"}) {
+                             "B_NATURAL_1", "1116", "1099", "C_PENCIL", "ZZZ"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(resources::bitmap(name), nullptr);
     }
