@@ -41,52 +41,15 @@ WHOLE_HEAD = [
 ]
 HEADS = {"filled": FILLED_HEAD, "half": HALF_HEAD, "whole": WHOLE_HEAD}
 
-# Flags for an up stem; column 0 is the stem itself, row 0 its top. Down stems use them
-# upside down.
-FLAGS = {
-    1: [
-        "##....",
-        "###...",
-        "####..",
-        "#.###.",
-        "#..###",
-        "#...##",
-        "#....#",
-        "#....#",
-        "#...#.",
-        "#...#.",
-    ],
-    2: [
-        "##....",
-        "###...",
-        "####..",
-        "#.###.",
-        "##.###",
-        "###.##",
-        "####.#",
-        "#.####",
-        "#..###",
-        "#...##",
-        "#....#",
-        "#...#.",
-    ],
-    3: [
-        "##....",
-        "###...",
-        "####..",
-        "#.###.",
-        "##.###",
-        "###.##",
-        "####.#",
-        "#.####",
-        "##.###",
-        "###.##",
-        "#.##.#",
-        "#..###",
-        "#...##",
-        "#...#.",
-    ],
-}
+# Flags for an up stem, stacked from a start at the stem's top, one link for each further
+# flag and a tail; column 0 is the stem itself. Down stems use them upside down.
+FLAG_START = ["##....", "###...", "####..", "#.###."]
+FLAG_LINK = ["##.###", "###.##", "#.####"]
+FLAG_TAIL = ["#..###", "#...##", "#....#", "#....#", "#...#."]
+
+
+def flag_mask(count):
+    return FLAG_START + FLAG_LINK * (count - 1) + FLAG_TAIL
 
 
 def draw_mask(bitmap, mask, left, top, flip=False):
@@ -113,21 +76,17 @@ def stem_down(bitmap, centre_row):
 
 def flags_up(bitmap, count):
     if count:
-        draw_mask(bitmap, FLAGS[count], HEAD_RIGHT, 0)
+        draw_mask(bitmap, flag_mask(count), HEAD_RIGHT, 0)
 
 
 def flags_down(bitmap, count):
     if count:
-        mask = FLAGS[count]
+        mask = flag_mask(count)
         draw_mask(bitmap, mask, HEAD_LEFT, bitmap.height - len(mask), flip=True)
 
 
 def dot(bitmap, left, top):
     bitmap.fill(left, top, left + 1, top + 1)
-
-
-def draw_glyph(bitmap, glyph, left, top):
-    draw_mask(bitmap, glyph, left, top)
 
 
 # Accidentals, each a mask with the row of the note it belongs to.

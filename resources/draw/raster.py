@@ -45,11 +45,6 @@ class Bitmap:
                 if other.rows[y][x]:
                     self.set(x + dx, y + dy)
 
-    def copy(self):
-        out = Bitmap(self.width, self.height)
-        out.stamp(self)
-        return out
-
     def black(self):
         return [(x, y) for y in range(self.height) for x in range(self.width) if self.rows[y][x]]
 
@@ -114,9 +109,6 @@ class Canvas:
             return hit
 
         self._region(min(xs), min(ys), max(xs), max(ys), inside, value)
-
-    def rect(self, x0, y0, x1, y1, value=1):
-        self._region(x0, y0, x1, y1, lambda x, y: True, value)
 
     def line(self, x0, y0, x1, y1, width, value=1):
         """A straight stroke with round ends."""
