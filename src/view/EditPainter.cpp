@@ -1,0 +1,180 @@
+#include "view/EditPainter.h"
+
+#include "model/Melody.h"
+#include "platform/Surface.h"
+#include "symbols/ContinuousObject.h"
+#include "symbols/PointObject.h"
+#include "view/BlockSelection.h"
+#include "view/Scrolling.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int staffLineSpacing = 6;
+constexpr int staffLineCount = 5;
+/// The band a staff takes: its 24 pixels and the bottom line's row.
+constexpr int staffBand = Staff::Height + 1;
+
+/// Whether a staff whose top line lies at `top` in the window, and `width` long, overlaps the
+/// client area. The test takes the staff as 24 rows high, one short of its band.
+[[nodiscard]] bool staffInWindow(int top, int width, Size client) {
+    return width > 0 && client.width > 0 && top > -Staff::Height && top < client.height;
+}
+
+/// Draws the staff's five lines with its top line at `top`, when the staff lies in the window
+/// scrolled down by `scrollY`; answers whether it does.
+[[nodiscard]] bool DrawStaffLines(Surface& surface, const Staff& staff, int top, int scrollY,
+                                  Size client) {
+    if (!staffInWindow(top - scrollY, staff.width(), client))
+        return false;
+    for (int k = 0; k < staffLineCount; ++k) {
+        const auto y = static_cast<std::int16_t>(top + k * staffLineSpacing);
+        surface.moveTo(staff.left(), y);
+        surface.lineTo(static_cast<std::int16_t>(staff.left() + staff.width()), y);
+    }
+    return true;
+}
+
+/// 0 for the only staff of its system, else 1, 2 or 3 for the first, a middle or the last.
+[[nodiscard]] std::int16_t groupPosition(int indexInSystem, int multiplicity) {
+    if (multiplicity == 1)
+        return 0;
+    if (indexInSystem == multiplicity - 1)
+        return 3;
+    return indexInSystem == 0 ? 1 : 2;
+}
+
+void drawSymbols(Surface& surface, const Staff& staff, std::int16_t left, std::int16_t top,
+                 std::int16_t spacing, std::int16_t group) {
+    const ObjectList<PointObject>& points = staff.pointObjects();
+    for (int k = 0; k < points.count(); ++k)
+        points.at(k).draw(surface, left, top, spacing, group);
+    const ObjectList<ContinuousObject>& spans = staff.continuousObjects();
+    for (int k = 0; k < spans.count(); ++k)
+        spans.at(k).draw(surface, left, top, spacing, group);
+}
+
+void verticalLine(Surface& surface, int x, int top, int bottom) {
+    surface.moveTo(static_cast<std::int16_t>(x), static_cast<std::int16_t>(top));
+    surface.lineTo(static_cast<std::int16_t>(x), static_cast<std::int16_t>(bottom));
+}
+
+} // namespace
+
+std::optional<VisibleSystems> EditPainter::Paint(Surface& surface, ScrollUnits scroll,
+                                                 Size client) const {
+    const Point offset = scrollOffset(scroll);
+    surface.setOrigin(static_cast<std::int16_t>(-offset.x), static_cast<std::int16_t>(-offset.y));
+    if (!m_melody.melodyOpen())
+        return std::nullopt;
+    if (m_melody.scoreDisplay() == ScoreDisplay::Score) {
+        paintScore(surface, client);
+        return std::nullopt;
+    }
+    return paintPart(surface, offset.y, client);
+}
+
+VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Size client) const {
+    const Part& part = m_melody.parts().at(m_melody.currentPart());
+    const int m = part.multiplicity();
+    const ObjectList<Staff>& staves = part.staves();
+    const int n = staves.count();
+    // A system's closing lines run from its first staff's top to its last staff's bottom;
+    // where either lies outside the window they run to the edge of the score instead.
+    constexpr int aboveView = -1;
+    constexpr int belowView = 32743;
+    int firstEnd = 0;
+    int lastEnd = 0;
+    int systemTop = aboveView;
+    int systemBottom = belowView;
+    bool systemShown = false;
+    for (int i = 0; i < n; ++i) {
+        const Staff& staff = staves.at(i);
+        if (i % m == 0) {
+            systemTop = aboveView;
+            systemBottom = belowView;
+            systemShown = false;
+        }
+        if (DrawStaffLines(surface, staff, staff.top(), scrollY, client)) {
+            systemShown = true;
+            if (firstEnd == 0)
+                firstEnd = i + m;
+            lastEnd = i + m;
+            if (i % m == 0)
+                systemTop = staff.top();
+            if ((i + 1) % m == 0)
+                systemBottom = staff.top();
+            const int spacing =
+                i + 1 < n ? staves.at(i + 1).top() - staff.top() : m_melody.pixelsPerStaff();
+            drawSymbols(surface, staff, staff.left(), staff.top(),
+                        static_cast<std::int16_t>(spacing), groupPosition(i % m, m));
+        }
+        if ((i + 1) % m != 0)
+            continue;
+        if (systemShown) {
+            verticalLine(surface, staff.left(), systemTop, systemBottom + Staff::Height);
+            verticalLine(surface, staff.left() + staff.width() - 1, systemTop,
+                         systemBottom + Staff::Height);
+        }
+        drawSelection(surface, i);
+    }
+    return {static_cast<std::int16_t>(firstEnd / m), static_cast<std::int16_t>(lastEnd / m)};
+}
+
+void EditPainter::drawSelection(Surface& surface, int lastStaffOfSystem) const {
+    const Part& part = m_melody.parts().at(m_melody.currentPart());
+    const int m = part.multiplicity();
+    const int first = lastStaffOfSystem / m * m;
+    if (first < m_selection.firstStaff() || first > m_selection.lastStaff())
+        return;
+    // From the start column in the block's first system to the end column in its last, the
+    // whole staff in between, over the bands of all staves of the system.
+    const int halfColumn = m_melody.objectWidth() / 2;
+    const Staff& last = part.staves().at(lastStaffOfSystem);
+    const int left = first == m_selection.firstStaff() ? m_selection.startX() - halfColumn : 0;
+    const int right = first == m_selection.lastStaff() ? m_selection.endX() + halfColumn
+                                                       : last.width();
+    const int top = part.staves().at(first).top();
+    surface.invertRect(static_cast<std::int16_t>(last.left() + left), static_cast<std::int16_t>(top),
+                       static_cast<std::int16_t>(right - left),
+                       static_cast<std::int16_t>(last.top() + staffBand - top));
+}
+
+void EditPainter::paintScore(Surface& surface, Size client) const {
+    const ObjectList<Part>& parts = m_melody.parts();
+    const int spacing = m_melody.pixelsPerStaff();
+    const int left = Staff::DefaultLeft;
+    const int right = m_melody.staffWidth() + Staff::DefaultLeft;
+    int stavesPerSystem = 0;
+    int systems = 0;
+    for (int p = 0; p < parts.count(); ++p) {
+        const Part& part = parts.at(p);
+        stavesPerSystem += part.multiplicity();
+        systems = std::max(systems, part.staves().count() / part.multiplicity());
+    }
+    int y = 0;
+    bool stop = false;
+    for (int r = 0; r < systems && !stop; ++r) {
+        for (int p = 0; p < parts.count(); ++p) {
+            const Part& part = parts.at(p);
+            const int m = part.multiplicity();
+            for (int k = 0; k < m; ++k) {
+                y += spacing;
+                const int i = r * m + k;
+                if (i >= part.staves().count()) {
+                    stop = !staffInWindow(y, m_melody.staffWidth(), client);
+                    continue;
+                }
+                const Staff& staff = part.staves().at(i);
+                // The layout counts from the top of the score whatever the scroll position.
+                stop = !DrawStaffLines(surface, staff, y, 0, client);
+                drawSymbols(surface, staff, left, static_cast<std::int16_t>(y),
+                            static_cast<std::int16_t>(spacing), groupPosition(k, m));
+            }
+        }
+        const int systemTop = y - (stavesPerSystem - 1) * spacing;
+        verticalLine(surface, left, systemTop, y + Staff::Height);
+        verticalLine(surface, right, systemTop, y + Staff::Height);
+    }
+}

@@ -1,0 +1,234 @@
+#include "view/EditWindow.h"
+
+#include "model/Melody.h"
+#include "platform/Host.h"
+#include "view/BlockSelection.h"
+#include "view/EditingState.h"
+#include "view/Palette.h"
+#include "view/Scrolling.h"
+#include "view/StatusBar.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+EditWindow::EditWindow(Melody& melody, EditingState& state, BlockSelection& selection,
+                       StatusBar& statusBar, Host& host)
+    : m_melody(melody), m_state(state), m_selection(selection), m_statusBar(statusBar),
+      m_host(host), m_painter(melody, selection), m_editor(melody, selection, host),
+      m_textTool(host.dialogs()), m_blockTools(selection, melody) {}
+
+void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
+    const std::optional<VisibleSystems> visible =
+        m_painter.Paint(surface, scroll, m_host.windows().clientSize(Window::Edit));
+    if (!visible)
+        return;
+    m_statusBar.SetVisibleSystems(visible->first, visible->last);
+    m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
+}
+
+void EditWindow::UpdateScrollRange() {
+    m_editor.UpdateScrollRange();
+}
+
+void EditWindow::WMSetCursor() {
+    CursorHost& cursors = m_host.cursors();
+    const Cursor* cursor = nullptr;
+    switch (m_state.currentTool) {
+    case EditingTool::Pencil:
+        cursor = cursors.namedCursor("C_PENCIL");
+        break;
+    case EditingTool::Eraser:
+        cursor = cursors.namedCursor("C_ERASER");
+        break;
+    case EditingTool::Hand:
+        cursor = cursors.namedCursor("C_HAND");
+        break;
+    case EditingTool::Text:
+        cursor = &cursors.systemCursor(SystemCursor::IBeam);
+        break;
+    case EditingTool::Block:
+        cursor = &cursors.systemCursor(SystemCursor::Cross);
+        break;
+    case EditingTool::Paste:
+        cursor = cursors.namedCursor("C_PASTE");
+        break;
+    case EditingTool::KeySignature:
+        cursor = cursors.namedCursor("C_KEYSIG");
+        break;
+    case EditingTool::None:
+    case EditingTool::PaletteTool:
+        cursor = m_state.currentPalette ? m_state.currentPalette->cursor()
+                                        : &cursors.systemCursor(SystemCursor::Arrow);
+        break;
+    }
+    cursors.setWindowCursor(Window::Edit, cursor);
+}
+
+bool EditWindow::editingRefused() {
+    if (!m_melody.melodyOpen())
+        return true;
+    if (m_melody.scoreDisplay() == ScoreDisplay::SinglePart)
+        return false;
+    m_host.messages().messageBox(
+        {.owner = Window::Edit, .text = "Cannot edit a score display", .icon = Icon::Stop});
+    return true;
+}
+
+void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
+    if (editingRefused())
+        return;
+    const Point p = toScore(client, scroll);
+    switch (m_state.currentTool) {
+    case EditingTool::Pencil:
+        m_editor.InsertSystem(p.y);
+        return;
+    case EditingTool::Eraser:
+        m_editor.EraseAt(p.x, p.y);
+        return;
+    case EditingTool::Hand:
+        startDrag(DragMode::Hand, p);
+        return;
+    case EditingTool::Block:
+        startDrag(DragMode::Span, p);
+        m_rubberBand = true;
+        m_dragTool = &m_blockTools.select();
+        m_dragX = p.x;
+        m_dragY = p.y;
+        return;
+    case EditingTool::Text:
+        applyTool(m_textTool, p);
+        return;
+    case EditingTool::Paste:
+        applyTool(m_blockTools.paste(), p);
+        return;
+    case EditingTool::KeySignature:
+        m_editor.ApplyKeySignature(p.y, m_state.pendingKeySignature);
+        return;
+    case EditingTool::None:
+    case EditingTool::PaletteTool:
+        if (m_state.currentPalette == nullptr)
+            return;
+        if (const SymbolTool* tool = m_state.currentPalette->currentSymbolTool())
+            applyTool(*tool, p);
+        return;
+    }
+}
+
+void EditWindow::applyTool(const SymbolTool& tool, Point p) {
+    switch (tool.placementCategory()) {
+    case PlacementCategory::Point:
+        m_editor.PlacePointSymbol(tool, p.x, p.y);
+        return;
+    case PlacementCategory::Continuous:
+        startDrag(DragMode::Span, p);
+        m_dragTool = &tool;
+        return;
+    }
+}
+
+void EditWindow::startDrag(DragMode mode, Point p) {
+    m_dragMode = mode;
+    m_anchorX = p.x;
+    m_anchorY = p.y;
+    m_host.windows().setCapture(Window::Edit);
+}
+
+void EditWindow::WMMouseMove(Point client, ScrollUnits scroll) {
+    if (!m_rubberBand)
+        return;
+    // The rectangle follows only while its previous end lies above the anchor by less than
+    // the staff width times the multiplicity, compared unsigned; below that it stays where it
+    // was until the release, which selects by x alone.
+    const int m = m_melody.parts().at(m_melody.currentPart()).multiplicity();
+    const auto limit = static_cast<std::uint16_t>(m_anchorY + m_melody.staffWidth() * m);
+    if (limit <= static_cast<std::uint16_t>(m_dragY))
+        return;
+    if (m_dragX != -1)
+        DrawRubberBand(scroll);
+    const Point p = toScore(client, scroll);
+    m_dragX = p.x;
+    m_dragY = p.y;
+    DrawRubberBand(scroll);
+}
+
+void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
+    if (m_host.windows().captureWindow() != Window::Edit)
+        return;
+    const Point p = toScore(client, scroll);
+    switch (m_dragMode) {
+    case DragMode::Span:
+        if (m_rubberBand)
+            DrawRubberBand(scroll);
+        m_dragX = p.x;
+        m_dragY = p.y;
+        if (m_dragX < m_anchorX)
+            std::swap(m_dragX, m_anchorX);
+        if (m_dragX != m_anchorX) {
+            const std::int16_t halfColumn = m_melody.objectWidth() / 2;
+            m_editor.PlaceSpanningSymbol(*m_dragTool,
+                                         static_cast<std::int16_t>(m_anchorX + halfColumn),
+                                         static_cast<std::int16_t>(m_dragX - halfColumn),
+                                         m_anchorY);
+        }
+        break;
+    case DragMode::Hand:
+        m_dragX = p.x;
+        m_dragY = p.y;
+        m_editor.MoveColumn(m_anchorX, m_anchorY, m_dragX, m_dragY);
+        break;
+    }
+    m_rubberBand = false;
+    m_host.windows().releaseCapture();
+    m_dragX = -1;
+    m_dragY = -1;
+}
+
+void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
+    if (editingRefused())
+        return;
+    const Point p = toScore(client, scroll);
+    m_editor.EraseAt(p.x, p.y);
+}
+
+void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
+    if (m_state.currentTool != EditingTool::Eraser || !m_melody.melodyOpen() ||
+        m_melody.scoreDisplay() == ScoreDisplay::Score)
+        return;
+    m_editor.EraseSystem(toScore(client, scroll).y);
+}
+
+void EditWindow::DrawRubberBand(ScrollUnits scroll) {
+    const Point corner1 =
+        toClient({std::min(m_anchorX, m_dragX), std::min(m_anchorY, m_dragY)}, scroll);
+    const Point corner2 =
+        toClient({std::max(m_anchorX, m_dragX), std::max(m_anchorY, m_dragY)}, scroll);
+    m_host.windows().xorRectangle(Window::Edit, corner1.x, corner1.y, corner2.x, corner2.y);
+}
+
+void EditWindow::CmCut() {
+    runBlockCommand(m_blockTools.cut());
+    m_state.currentTool = EditingTool::Paste;
+}
+
+void EditWindow::CmCopy() {
+    runBlockCommand(m_blockTools.copy());
+    m_state.currentTool = EditingTool::Paste;
+}
+
+void EditWindow::CmPaste() {
+    m_state.currentTool = EditingTool::Paste;
+}
+
+void EditWindow::CmDelete() {
+    runBlockCommand(m_blockTools.remove());
+}
+
+void EditWindow::runBlockCommand(const SymbolTool& tool) {
+    if (m_selection.isEmpty())
+        return;
+    [[maybe_unused]] const std::optional<NewSymbol> made = tool.create(0, 0, 0, 0);
+    assert(!made && "a block tool makes no symbol");
+    m_melody.setModified(true);
+    m_host.windows().invalidate(Window::Edit, Erase::Yes);
+}

@@ -1,0 +1,305 @@
+#include "view/StaffEditor.h"
+
+#include "model/Melody.h"
+#include "platform/Host.h"
+#include "symbols/NewSymbol.h"
+#include "symbols/SymbolTool.h"
+#include "view/BlockSelection.h"
+#include "view/Scrolling.h"
+#include "view/SymbolOrder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view onlyOneSymbol = "Only one such symbol is allowed per staff";
+
+/// Whether an exclusive symbol stands at x.
+template <class T> [[nodiscard]] bool exclusiveAt(const ObjectList<T>& list, std::int16_t x) {
+    for (int i = indexFrom(list, x); i < list.count() && orderX(list.at(i)) == x; ++i) {
+        if (list.at(i).isExclusive())
+            return true;
+    }
+    return false;
+}
+
+template <class T> void insertInOrder(ObjectList<T>& list, std::unique_ptr<T> symbol) {
+    const int index = indexAfter(list, orderX(*symbol));
+    list.insertAt(std::move(symbol), index);
+}
+
+/// The eraser reaches the symbols drawn on the staff wherever it is, those drawn below the
+/// staff only from below the bottom line, and nothing else.
+[[nodiscard]] bool erasable(const MusicObject& symbol, bool fromBelowStaff) {
+    if (symbol.staffClass() == 0)
+        return true;
+    return symbol.staffClass() == MusicObject::StaffClassBelow && fromBelowStaff;
+}
+
+/// Removes the erasable symbols whose place lies less than half a column from x.
+template <class T>
+[[nodiscard]] bool eraseColumn(ObjectList<T>& list, int x, int halfColumn, bool fromBelowStaff) {
+    bool removed = false;
+    int i = 0;
+    while (i < list.count()) {
+        const T& symbol = list.at(i);
+        if (std::abs(orderX(symbol) - x) < halfColumn && erasable(symbol, fromBelowStaff)) {
+            list.removeAt(i);
+            removed = true;
+            continue;
+        }
+        ++i;
+    }
+    return removed;
+}
+
+[[nodiscard]] bool holdsSymbols(const Staff& staff) {
+    return !staff.pointObjects().isEmpty() || !staff.continuousObjects().isEmpty();
+}
+
+} // namespace
+
+std::int16_t StaffEditor::FindStaff(std::int16_t y) const {
+    // Every comparison is unsigned 16-bit: a y above the top of the score wraps round to a
+    // large value and so lies below every staff, far out of reach.
+    const ObjectList<Staff>& staves = displayedPart().staves();
+    const auto point = static_cast<std::uint16_t>(y);
+    std::uint16_t best = 32767;
+    std::int16_t nearest = -1;
+    for (int i = 0; i < staves.count(); ++i) {
+        const auto top = static_cast<std::uint16_t>(staves.at(i).top());
+        const auto bottom = static_cast<std::uint16_t>(top + Staff::Height);
+        if (top <= point && point <= bottom)
+            return static_cast<std::int16_t>(i);
+        const auto distance = static_cast<std::uint16_t>(
+            point < top ? top - point : point - top - (Staff::Height + 1));
+        if (distance < best) {
+            best = distance;
+            nearest = static_cast<std::int16_t>(i);
+        }
+    }
+    const auto reach =
+        static_cast<std::uint16_t>(static_cast<std::uint16_t>(m_melody.pixelsPerStaff() - 25) / 2);
+    return best < reach ? nearest : -1;
+}
+
+std::int16_t StaffEditor::SnapX(std::int16_t x, const Staff& staff) const {
+    return snapColumn(x, staff.left());
+}
+
+std::int16_t StaffEditor::snapColumn(std::int16_t x, std::int16_t left) const {
+    const int width = m_melody.objectWidth();
+    // The offset is taken unsigned: left of the staff it wraps round to a far column.
+    const auto offset = static_cast<std::uint16_t>(x - left);
+    return static_cast<std::int16_t>(offset / width * width + width / 2);
+}
+
+std::int16_t StaffEditor::staffAt(std::int16_t x, std::int16_t y) const {
+    const std::int16_t s = FindStaff(y);
+    if (s == -1)
+        return -1;
+    const Staff& staff = displayedPart().staves().at(s);
+    if (x < staff.left() || x >= staff.left() + staff.width())
+        return -1;
+    return s;
+}
+
+void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y) {
+    const std::int16_t s = staffAt(x, y);
+    if (s == -1)
+        return;
+    Staff& staff = displayedPart().staves().at(s);
+    std::optional<NewSymbol> symbol = tool.create(
+        s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width());
+    if (!symbol) {
+        changed();
+        repaint(Erase::Yes);
+        return;
+    }
+    insertSymbol(staff, std::move(*symbol),
+                 {.owner = Window::Edit,
+                  .text = std::string(onlyOneSymbol),
+                  .icon = Icon::Exclamation,
+                  .modality = Modality::Task});
+}
+
+void StaffEditor::PlaceSpanningSymbol(const SymbolTool& tool, std::int16_t x1, std::int16_t x2,
+                                      std::int16_t y) {
+    const std::int16_t s = FindStaff(y);
+    if (s == -1)
+        return;
+    Staff& staff = displayedPart().staves().at(s);
+    if (x1 < staff.left() || x2 >= staff.left() + staff.width())
+        return;
+    const std::int16_t start = SnapX(x1, staff);
+    const std::int16_t end = SnapX(x2, staff);
+    if (end < start)
+        return;
+    std::optional<NewSymbol> symbol = tool.create(s, start, end, 0);
+    if (!symbol) {
+        changed();
+        repaint(Erase::Yes);
+        return;
+    }
+    insertSymbol(staff, std::move(*symbol),
+                 {.owner = Window::Main,
+                  .text = std::string(onlyOneSymbol),
+                  .icon = Icon::Exclamation});
+}
+
+void StaffEditor::insertSymbol(Staff& staff, NewSymbol symbol, const Message& refusal) {
+    const bool refused = symbol.point ? exclusiveAt(staff.pointObjects(), symbol.point->x())
+                                      : exclusiveAt(staff.continuousObjects(),
+                                                    symbol.continuous->xStart());
+    if (refused) {
+        m_host.messages().messageBox(refusal);
+        return;
+    }
+    if (symbol.point)
+        insertInOrder(staff.pointObjects(), std::move(symbol.point));
+    else
+        insertInOrder(staff.continuousObjects(), std::move(symbol.continuous));
+    changed();
+    repaint(Erase::No);
+}
+
+void StaffEditor::EraseAt(std::int16_t x, std::int16_t y) {
+    const std::int16_t s = staffAt(x, y);
+    if (s == -1)
+        return;
+    Staff& staff = displayedPart().staves().at(s);
+    const int column = x - staff.left();
+    const bool fromBelowStaff = y - staff.top() > Staff::Height;
+    const int halfColumn = m_melody.objectWidth() / 2;
+    const bool pointRemoved = eraseColumn(staff.pointObjects(), column, halfColumn, fromBelowStaff);
+    const bool continuousRemoved =
+        eraseColumn(staff.continuousObjects(), column, halfColumn, fromBelowStaff);
+    if (pointRemoved || continuousRemoved)
+        changed();
+    repaint(Erase::Yes);
+}
+
+void StaffEditor::InsertSystem(std::int16_t y) {
+    for (int k = 0; k < displayedPart().multiplicity(); ++k)
+        InsertStaff(y);
+    changed();
+    UpdateScrollRange();
+    repaint(Erase::Yes);
+}
+
+void StaffEditor::InsertStaff(std::int16_t y) {
+    ObjectList<Staff>& staves = displayedPart().staves();
+    const int m = displayedPart().multiplicity();
+    const int count = staves.count();
+    const std::int16_t spacing = m_melody.pixelsPerStaff();
+    // Only the first staff of each system is looked at, its top compared unsigned.
+    int i = 0;
+    while (i < count && static_cast<std::uint16_t>(staves.at(i).top()) < static_cast<std::uint16_t>(y))
+        i += m;
+    i = std::min(i, count);
+    for (int k = i; k < count; ++k)
+        staves.at(k).setTop(static_cast<std::int16_t>(staves.at(k).top() + spacing));
+    m_selection.staffInserted(i);
+    const auto top = static_cast<std::int16_t>(i == 0 ? spacing : staves.at(i - 1).top() + spacing);
+    staves.insertAt(std::make_unique<Staff>(top, m_melody.staffWidth()), i);
+    UpdateScrollRange();
+}
+
+void StaffEditor::EraseSystem(std::int16_t y) {
+    const std::int16_t s = FindStaff(y);
+    if (s == -1)
+        return;
+    ObjectList<Staff>& staves = displayedPart().staves();
+    const int m = displayedPart().multiplicity();
+    const int first = s / m * m;
+    const int end = std::min(first + m, staves.count());
+    bool notEmpty = false;
+    for (int k = first; k < end; ++k)
+        notEmpty = notEmpty || holdsSymbols(staves.at(k));
+    if (notEmpty && m_host.messages().messageBox({.owner = Window::Edit,
+                                                  .text = "Staff is not empty. Erase anyway?",
+                                                  .caption = "WARNING",
+                                                  .icon = Icon::Exclamation,
+                                                  .buttons = Buttons::YesNoCancel}) != Answer::Yes)
+        return;
+
+    const std::int16_t erasedTop = staves.at(first).top();
+    for (int k = 0; k < m && first < staves.count(); ++k)
+        staves.removeAt(first);
+    m_selection.systemErased(first, m);
+    if (first < staves.count()) {
+        const auto rise = static_cast<std::int16_t>(staves.at(first).top() - erasedTop);
+        for (int k = first; k < staves.count(); ++k)
+            staves.at(k).setTop(static_cast<std::int16_t>(staves.at(k).top() - rise));
+    }
+    changed();
+    UpdateScrollRange();
+    repaint(Erase::Yes);
+}
+
+void StaffEditor::MoveColumn(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+    const std::int16_t s1 = FindStaff(y1);
+    const std::int16_t s2 = FindStaff(y2);
+    if (s1 == -1 || s2 == -1)
+        return;
+    const int m = displayedPart().multiplicity();
+    const auto from = static_cast<std::int16_t>(s1 / m * m);
+    const auto to = static_cast<std::int16_t>(s2 / m * m);
+    const std::int16_t left = displayedPart().staves().at(from).left();
+    const std::int16_t column = snapColumn(x1, left);
+    m_selection.Select(from, column, from, column);
+    m_selection.Cut();
+    m_selection.Paste(to, snapColumn(x2, left));
+    changed();
+    repaint(Erase::Yes);
+}
+
+void StaffEditor::ApplyKeySignature(std::int16_t y, std::int16_t keySignature) {
+    const std::int16_t s = FindStaff(y);
+    if (s != -1) {
+        ObjectList<PointObject>& symbols = displayedPart().staves().at(s).pointObjects();
+        if (!symbols.isEmpty()) {
+            PointObject& first = symbols.at(0);
+            std::int16_t kind = 0;
+            std::int16_t a = 0;
+            std::int16_t b = 0;
+            std::int16_t c = 0;
+            first.midiInfo(kind, a, b, c);
+            if (kind == MidiKind::Clef) {
+                // Tens give sharps (0) or flats (1), units the count.
+                first.setKeySignature(static_cast<std::int16_t>(keySignature / 10),
+                                      static_cast<std::int16_t>(keySignature % 10));
+                changed();
+            }
+        }
+    }
+    repaint(Erase::Yes);
+}
+
+void StaffEditor::UpdateScrollRange() {
+    if (!m_melody.melodyOpen())
+        return;
+    const ObjectList<Staff>& staves = displayedPart().staves();
+    if (staves.isEmpty())
+        return;
+    // Whole scroll units, the sizes divided unsigned.
+    const auto width = static_cast<std::uint16_t>(m_melody.staffWidth());
+    const auto lastTop = static_cast<std::uint16_t>(staves.at(staves.count() - 1).top());
+    m_host.windows().setScrollRange(Window::Edit,
+                                    {.horizontal = static_cast<std::int16_t>(width / horizontalScrollUnit),
+                                     .vertical = static_cast<std::int16_t>(lastTop / verticalScrollUnit)});
+}
+
+Part& StaffEditor::displayedPart() const {
+    return m_melody.parts().at(m_melody.currentPart());
+}
+
+void StaffEditor::changed() {
+    m_melody.setModified(true);
+}
+
+void StaffEditor::repaint(Erase erase) {
+    m_host.windows().invalidate(Window::Edit, erase);
+}

@@ -1,0 +1,257 @@
+#include "view/EditPainter.h"
+
+#include "Fakes.h"
+#include "TestScore.h"
+
+#include "platform/testing/RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// The vertical lines among the calls, as "x top-bottom": the closing lines of the systems.
+Lines verticalLines(const Lines& calls) {
+    Lines lines;
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+        std::istringstream move(calls[i]);
+        std::istringstream line(calls[i + 1]);
+        std::string moveName;
+        std::string lineName;
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+        move >> moveName >> x1 >> y1;
+        line >> lineName >> x2 >> y2;
+        if (moveName == "moveTo" && lineName == "lineTo" && x1 == x2)
+            lines.push_back(std::to_string(x1) + ' ' + std::to_string(y1) + '-' +
+                            std::to_string(y2));
+    }
+    return lines;
+}
+
+Lines callsNamed(const Lines& calls, std::string_view name) {
+    Lines found;
+    for (const std::string& call : calls) {
+        if (call.starts_with(name))
+            found.push_back(call);
+    }
+    return found;
+}
+
+/// The five lines of a staff as the surface gets them.
+Lines staffLines(int left, int top, int width) {
+    Lines lines;
+    for (int y = top; y <= top + 24; y += 6) {
+        lines.push_back("moveTo " + std::to_string(left) + ' ' + std::to_string(y));
+        lines.push_back("lineTo " + std::to_string(left + width) + ' ' + std::to_string(y));
+    }
+    return lines;
+}
+
+void appendLines(Lines& to, const Lines& lines) {
+    to.insert(to.end(), lines.begin(), lines.end());
+}
+
+bool contains(const Lines& calls, std::string_view call) {
+    return std::ranges::find(calls, call) != calls.end();
+}
+
+class EditPainterTest : public ::testing::Test, protected Editing {
+  protected:
+    /// A part whose staff i holds one recording symbol labelled prefix + i.
+    Part& addLabelledPart(std::int16_t multiplicity, const std::vector<int>& tops,
+                          const std::string& prefix) {
+        Part& part = addPart(melody, multiplicity, tops);
+        for (int i = 0; i < part.staves().count(); ++i)
+            append(part.staves().at(i),
+                   std::make_unique<RecordingPoint>(prefix + std::to_string(i), 50, drawn));
+        return part;
+    }
+
+    std::optional<VisibleSystems> paint(ScrollUnits scroll = {}, Size client = {640, 480}) {
+        return painter.Paint(surface, scroll, client);
+    }
+
+    EditPainter painter{melody, selection};
+    RecordingSurface surface;
+    Lines drawn;
+};
+
+TEST_F(EditPainterTest, AOneStaffSystemIsClosedAtBothEndsOfItsStaff) {
+    Part& part = addLabelledPart(1, {65}, "s");
+    append(part.staves().at(0), std::make_unique<RecordingSpan>("span", drawn));
+    EXPECT_EQ(paint(), (VisibleSystems{1, 1}));
+    Lines expected{"setOrigin 0 0"};
+    appendLines(expected, staffLines(32, 65, 496));
+    appendLines(expected, Lines{"moveTo 32 65", "lineTo 32 89", "moveTo 527 65", "lineTo 527 89"});
+    EXPECT_EQ(surface.calls(), expected);
+    EXPECT_EQ(drawn, (Lines{"s0 32 65 65 0", "span 32 65 65 0"}));
+}
+
+TEST_F(EditPainterTest, StavesOfATwoStaffSystemAreFirstAndLastWithTheSpacingToTheNext) {
+    melody.setPixelsPerStaff(70);
+    addLabelledPart(2, {65, 130, 195, 260}, "s");
+    EXPECT_EQ(paint(), (VisibleSystems{1, 2}));
+    EXPECT_EQ(drawn,
+              (Lines{"s0 32 65 65 1", "s1 32 130 65 3", "s2 32 195 65 1", "s3 32 260 70 3"}));
+    EXPECT_EQ(verticalLines(surface.calls()),
+              (Lines{"32 65-154", "527 65-154", "32 195-284", "527 195-284"}));
+}
+
+TEST_F(EditPainterTest, AMiddleStaffIsTheSecondGroupPosition) {
+    addLabelledPart(3, {65, 130, 195}, "s");
+    static_cast<void>(paint());
+    EXPECT_EQ(drawn, (Lines{"s0 32 65 65 1", "s1 32 130 65 2", "s2 32 195 65 3"}));
+}
+
+TEST_F(EditPainterTest, OnlyStavesInTheWindowAreDrawnAndTheirSystemsCountedAsShown) {
+    addLabelledPart(2, {65, 130, 195, 260}, "s");
+    EXPECT_EQ(paint({0, 12}, {640, 40}), (VisibleSystems{2, 2}));
+    EXPECT_EQ(drawn, Lines{"s3 32 260 65 3"});
+    Lines expected{"setOrigin 0 -240"};
+    appendLines(expected, staffLines(32, 260, 496));
+    appendLines(expected, 
+        Lines{"moveTo 32 -1", "lineTo 32 284", "moveTo 527 -1", "lineTo 527 284"});
+    EXPECT_EQ(surface.calls(), expected);
+}
+
+TEST_F(EditPainterTest, AStaffCountsAsInTheWindowWhenItsTopLiesAboveMinus24AndBelowTheHeight) {
+    struct Row {
+        const char* name;
+        int top;
+        std::int16_t verticalScroll;
+        std::int16_t height;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"top 24 above the window", 76, 5, 480, false},
+        {"top 23 above the window", 77, 5, 480, true},
+        {"top on the last row", 65, 0, 66, true},
+        {"top just below the window", 65, 0, 65, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        addPart(editing.melody, 1, {row.top});
+        RecordingSurface rowSurface;
+        const EditPainter rowPainter(editing.melody, editing.selection);
+        const VisibleSystems shown{1, 1};
+        EXPECT_EQ(rowPainter.Paint(rowSurface, {0, row.verticalScroll}, {640, row.height}),
+                  row.shown ? shown : VisibleSystems{});
+    }
+}
+
+TEST_F(EditPainterTest, ASystemShownOnlyByAMiddleStaffIsClosedFromEdgeToEdge) {
+    addLabelledPart(3, {65, 130, 195}, "s");
+    EXPECT_EQ(paint({0, 5}, {640, 40}), (VisibleSystems{1, 1}));
+    EXPECT_EQ(drawn, Lines{"s1 32 130 65 2"});
+    EXPECT_EQ(verticalLines(surface.calls()), (Lines{"32 -1-32767", "527 -1-32767"}));
+}
+
+TEST_F(EditPainterTest, TheStatusNumbersNameTheFirstAndLastSystemShown) {
+    addPart(melody, 1, {65, 130, 195});
+    EXPECT_EQ(paint({0, 5}), (VisibleSystems{2, 3}));
+}
+
+TEST_F(EditPainterTest, APartWithoutStavesDrawsNothingAndShowsNoSystem) {
+    addPart(melody, 1, {});
+    EXPECT_EQ(paint(), VisibleSystems{});
+    EXPECT_EQ(surface.calls(), Lines{"setOrigin 0 0"});
+}
+
+TEST_F(EditPainterTest, NothingIsDrawnWithoutAMelody) {
+    addLabelledPart(1, {65}, "s");
+    melody.setMelodyOpen(false);
+    EXPECT_EQ(paint({1, 1}), std::nullopt);
+    EXPECT_EQ(surface.calls(), Lines{"setOrigin -80 -20"});
+    EXPECT_TRUE(drawn.empty());
+}
+
+TEST_F(EditPainterTest, TheSelectionIsInvertedSystemBySystem) {
+    addPart(melody, 2, {65, 130, 195, 260});
+    struct Row {
+        const char* name;
+        std::int16_t first;
+        std::int16_t startX;
+        std::int16_t last;
+        std::int16_t endX;
+        Lines inverted;
+    };
+    const Row rows[] = {
+        {"two systems", 0, 50, 2, 130, {"invertRect 72 65 456 90", "invertRect 32 195 140 90"}},
+        {"one system", 2, 50, 2, 110, {"invertRect 72 195 80 90"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        selection.Select(row.first, row.startX, row.last, row.endX);
+        surface.clearCalls();
+        static_cast<void>(paint());
+        EXPECT_EQ(callsNamed(surface.calls(), "invertRect"), row.inverted);
+    }
+    selection.Clear();
+    surface.clearCalls();
+    static_cast<void>(paint());
+    EXPECT_TRUE(callsNamed(surface.calls(), "invertRect").empty());
+}
+
+class ScorePaintTest : public EditPainterTest {
+  protected:
+    void SetUp() override { melody.setScoreDisplay(ScoreDisplay::Score); }
+};
+
+TEST_F(ScorePaintTest, EachSystemStacksTheStavesOfAllPartsAndIsClosedAcrossThem) {
+    const Part& single = addLabelledPart(1, {500, 900}, "a");
+    addLabelledPart(2, {65, 130, 195, 260}, "b");
+    EXPECT_EQ(paint(), std::nullopt);
+    EXPECT_EQ(drawn, (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
+                            "b2 32 325 65 1", "b3 32 390 65 3"}));
+    EXPECT_EQ(verticalLines(surface.calls()),
+              (Lines{"32 65-219", "528 65-219", "32 260-414", "528 260-414"}));
+    EXPECT_TRUE(contains(surface.calls(), "moveTo 32 130"));
+    EXPECT_FALSE(contains(surface.calls(), "moveTo 32 500"));
+    EXPECT_EQ(tops(single), (std::vector<int>{500, 900}));
+}
+
+TEST_F(ScorePaintTest, APartThatHasRunOutOfSystemsLeavesItsPlaceEmpty) {
+    addLabelledPart(1, {65, 130, 195}, "a");
+    addLabelledPart(2, {65, 130}, "b");
+    static_cast<void>(paint());
+    EXPECT_EQ(drawn, (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
+                            "a2 32 455 65 0"}));
+    EXPECT_EQ(verticalLines(surface.calls()), (Lines{"32 65-219", "528 65-219", "32 260-414",
+                                                     "528 260-414", "32 455-609", "528 455-609"}));
+    EXPECT_FALSE(contains(surface.calls(), "moveTo 32 325"));
+}
+
+TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheWindowScrolledOrNot) {
+    addLabelledPart(1, {65, 130, 195}, "a");
+    addLabelledPart(2, {65, 130}, "b");
+    struct Row {
+        const char* name;
+        std::int16_t height;
+        ScrollUnits scroll;
+        Lines drawn;
+    };
+    const Row rows[] = {
+        {"first system ends above the bottom", 196, {}, {"a0", "b0", "b1", "a1"}},
+        {"first system ends on the bottom", 195, {}, {"a0", "b0", "b1"}},
+        {"scrolled down", 195, {0, 10}, {"a0", "b0", "b1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        drawn.clear();
+        static_cast<void>(paint(row.scroll, {640, row.height}));
+        Lines labels;
+        for (const std::string& call : drawn)
+            labels.push_back(call.substr(0, 2));
+        EXPECT_EQ(labels, row.drawn);
+    }
+}
+
+} // namespace

@@ -1,0 +1,398 @@
+#include "view/EditWindow.h"
+
+#include "Fakes.h"
+#include "TestScore.h"
+
+#include "platform/testing/RecordingSurface.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/SymbolTools.h"
+#include "view/EditingState.h"
+#include "view/StatusBar.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr int left = Staff::DefaultLeft;
+
+Lines callsNamed(const Lines& calls, std::string_view name) {
+    Lines found;
+    for (const std::string& call : calls) {
+        if (call.starts_with(name))
+            found.push_back(call);
+    }
+    return found;
+}
+
+class EditWindowTest : public ::testing::Test, protected Editing {
+  protected:
+    EditWindowTest() { host.setClientSize(Window::Edit, {640, 480}); }
+
+    void press(int x, int y, ScrollUnits scroll = {}) { window.WMLButtonDown(at(x, y), scroll); }
+    void move(int x, int y, ScrollUnits scroll = {}) { window.WMMouseMove(at(x, y), scroll); }
+    void release(int x, int y, ScrollUnits scroll = {}) { window.WMLButtonUp(at(x, y), scroll); }
+    void click(int x, int y) {
+        press(x, y);
+        release(x, y);
+    }
+
+    static Point at(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
+
+    EditingState state;
+    StatusBar statusBar{melody};
+    EditWindow window{melody, state, selection, statusBar, host};
+};
+
+/// A host whose every cursor name exists, so that each tool's cursor shows by its name
+/// whatever cursors the artwork holds.
+class AnyCursorHost final : public Host, public CursorHost {
+  public:
+    MessageHost& messages() override { return inner; }
+    DialogHost& dialogs() override { return inner; }
+    FileHost& files() override { return inner; }
+    CursorHost& cursors() override { return *this; }
+    WindowHost& windows() override { return inner; }
+    ClipboardHost& clipboard() override { return inner; }
+
+    const Cursor* namedCursor(std::string_view name) override {
+        std::unique_ptr<ScriptedCursor>& cursor = m_named[std::string(name)];
+        if (!cursor)
+            cursor = std::make_unique<ScriptedCursor>(std::string(name));
+        return cursor.get();
+    }
+    const Cursor& systemCursor(SystemCursor cursor) override { return inner.systemCursor(cursor); }
+    std::unique_ptr<Cursor> createCursor(const CursorMasks& masks) override {
+        return inner.createCursor(masks);
+    }
+    Size cursorSize() const override { return inner.cursorSize(); }
+    void setWindowCursor(Window window, const Cursor* cursor) override {
+        inner.setWindowCursor(window, cursor);
+    }
+    const Cursor* setCursor(const Cursor* cursor) override { return inner.setCursor(cursor); }
+
+    ScriptedHost inner;
+
+  private:
+    std::map<std::string, std::unique_ptr<ScriptedCursor>> m_named;
+};
+
+TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
+    const ScriptedCursor paletteCursor("palette");
+    enum class PaletteState { None, WithCursor, WithoutCursor };
+    struct Row {
+        EditingTool tool;
+        PaletteState palette;
+        const char* cursor;
+    };
+    const Row rows[] = {
+        {EditingTool::Pencil, PaletteState::None, "C_PENCIL"},
+        {EditingTool::Eraser, PaletteState::None, "C_ERASER"},
+        {EditingTool::Hand, PaletteState::None, "C_HAND"},
+        {EditingTool::Text, PaletteState::None, "IBeam"},
+        {EditingTool::Block, PaletteState::None, "Cross"},
+        {EditingTool::Paste, PaletteState::None, "C_PASTE"},
+        {EditingTool::KeySignature, PaletteState::WithCursor, "C_KEYSIG"},
+        {EditingTool::PaletteTool, PaletteState::WithCursor, "palette"},
+        {EditingTool::PaletteTool, PaletteState::WithoutCursor, "none"},
+        {EditingTool::PaletteTool, PaletteState::None, "Arrow"},
+        {EditingTool::None, PaletteState::WithCursor, "palette"},
+        {EditingTool::None, PaletteState::None, "Arrow"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cursor);
+        Melody melody;
+        AnyCursorHost host;
+        BlockSelection selection(melody, host);
+        StatusBar statusBar(melody);
+        FakePalette palette;
+        palette.shownCursor = row.palette == PaletteState::WithCursor ? &paletteCursor : nullptr;
+        EditingState state{.currentTool = row.tool,
+                           .currentPalette = row.palette == PaletteState::None ? nullptr : &palette};
+        EditWindow window(melody, state, selection, statusBar, host);
+        window.WMSetCursor();
+        EXPECT_EQ(ScriptedHost::cursorName(host.inner.windowCursor(Window::Edit)), row.cursor);
+    }
+}
+
+TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
+    state.currentTool = EditingTool::Block;
+    addPart(melody, 1, {65});
+    struct Row {
+        const char* name;
+        int from;
+        int to;
+    };
+    const Row rows[] = {{"left to right", 55, 115}, {"right to left", 115, 55}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        selection.Clear();
+        press(left + row.from, 70);
+        move(left + row.to, 75);
+        release(left + row.to, 75);
+        EXPECT_EQ(selection.firstStaff(), 0);
+        EXPECT_EQ(selection.startX(), 70);
+        EXPECT_EQ(selection.endX(), 110);
+        EXPECT_EQ(host.captureWindow(), std::nullopt);
+    }
+}
+
+TEST_F(EditWindowTest, ABlockDragReleasedWhereItStartedKeepsThePreviousSelection) {
+    state.currentTool = EditingTool::Block;
+    addPart(melody, 1, {65});
+    selection.Select(0, 30, 0, 30);
+    press(left + 55, 70);
+    release(left + 55, 80);
+    EXPECT_EQ(selection.startX(), 30);
+    EXPECT_EQ(selection.endX(), 30);
+    EXPECT_FALSE(melody.modified());
+}
+
+TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
+    state.currentTool = EditingTool::Block;
+    addPart(melody, 1, {65});
+    const ScrollUnits scroll{1, 2};
+    press(20, 30, scroll);
+    move(60, 50, scroll);
+    release(60, 50, scroll);
+    EXPECT_EQ(host.log(), (Lines{"setCapture Edit", "xorRectangle Edit 20 30 20 30",
+                                 "xorRectangle Edit 20 30 60 50", "xorRectangle Edit 20 30 60 50",
+                                 "invalidate Edit erase", "releaseCapture"}));
+    EXPECT_EQ(selection.startX(), 70);
+    EXPECT_EQ(selection.endX(), 90);
+}
+
+TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowTheAnchor) {
+    // The limit is the anchor's y plus the staff width times the multiplicity: 70 + 100.
+    melody.setStaffWidth(100);
+    state.currentTool = EditingTool::Block;
+    addPart(melody, 1, {65});
+    press(50, 70);
+    move(60, 150);
+    move(70, 180);
+    move(80, 100);
+    release(80, 100);
+    EXPECT_EQ(callsNamed(host.log(), "xorRectangle"),
+              (Lines{"xorRectangle Edit 50 70 50 70", "xorRectangle Edit 50 70 60 150",
+                     "xorRectangle Edit 50 70 60 150", "xorRectangle Edit 50 70 70 180",
+                     "xorRectangle Edit 50 70 70 180"}));
+}
+
+TEST_F(EditWindowTest, AHairpinDragShowsNoBandAndSpansTheColumnsAfterThePress) {
+    addPart(melody, 1, {65});
+    FakePalette palette;
+    palette.tool = SymbolTools::instance().dynamics()[4];
+    state.currentTool = EditingTool::PaletteTool;
+    state.currentPalette = &palette;
+    press(left + 15, 70);
+    move(left + 40, 70);
+    release(left + 75, 70);
+    EXPECT_EQ(contents(staff(0)), "| Hairpin@30-70");
+    EXPECT_TRUE(callsNamed(host.log(), "xorRectangle").empty());
+}
+
+TEST_F(EditWindowTest, AScrolledClickActsAtTheScorePointItShows) {
+    addPart(melody, 1, {65});
+    const RecordingTool tool(PlacementCategory::Point);
+    FakePalette palette;
+    palette.tool = &tool;
+    state.currentTool = EditingTool::PaletteTool;
+    state.currentPalette = &palette;
+    press(10, 10, {2, 3});
+    EXPECT_EQ(tool.calls(), Lines{"create 0 130 5 496"});
+    EXPECT_EQ(contents(staff(0)), "Note@130");
+}
+
+TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
+    state.currentTool = EditingTool::Hand;
+    addPart(melody, 1, {65, 130});
+    appendNotes(staff(0), {30, 50});
+    press(left + 50, 70);
+    release(left + 90, 135);
+    EXPECT_EQ(contents(staff(0)), "Note@30");
+    EXPECT_EQ(contents(staff(1)), "Note@90");
+    EXPECT_EQ(host.captureWindow(), std::nullopt);
+}
+
+TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
+    state.currentTool = EditingTool::Hand;
+    addPart(melody, 1, {65, 130});
+    appendNotes(staff(0), {50});
+    release(left + 90, 135);
+    EXPECT_TRUE(host.log().empty());
+    EXPECT_EQ(contents(staff(0)), "Note@50");
+}
+
+TEST_F(EditWindowTest, TheRightButtonErasesWhateverTheTool) {
+    state.currentTool = EditingTool::Pencil;
+    addPart(melody, 1, {65});
+    appendNotes(staff(0), {50});
+    window.WMRButtonDown(at(left + 50, 70), {});
+    EXPECT_EQ(contents(staff(0)), "");
+    EXPECT_EQ(part().staves().count(), 1);
+}
+
+TEST_F(EditWindowTest, ADoubleClickWithThePencilInsertsOneSystem) {
+    state.currentTool = EditingTool::Pencil;
+    addPart(melody, 1, {});
+    click(100, 100);
+    window.WMLButtonDblClk(at(100, 100), {});
+    EXPECT_EQ(tops(part()), std::vector<int>{65});
+}
+
+TEST_F(EditWindowTest, ADoubleClickWithTheEraserErasesTheColumnThenTheSystem) {
+    state.currentTool = EditingTool::Eraser;
+    addPart(melody, 1, {65, 130});
+    appendNotes(staff(0), {50, 90});
+    click(left + 50, 70);
+    EXPECT_EQ(contents(staff(0)), "Note@90");
+    host.queueAnswer(Answer::Yes);
+    window.WMLButtonDblClk(at(left + 50, 70), {});
+    EXPECT_EQ(host.shownMessages().size(), 1U);
+    EXPECT_EQ(tops(part()), std::vector<int>{65});
+    EXPECT_EQ(contents(staff(0)), "");
+}
+
+TEST_F(EditWindowTest, TheScoreDisplayCannotBeEdited) {
+    addPart(melody, 1, {65});
+    appendNotes(staff(0), {50});
+    melody.setScoreDisplay(ScoreDisplay::Score);
+    state.currentTool = EditingTool::Eraser;
+    press(left + 50, 70);
+    window.WMRButtonDown(at(left + 50, 70), {});
+    window.WMLButtonDblClk(at(left + 50, 70), {});
+    const Message refusal{
+        .owner = Window::Edit, .text = "Cannot edit a score display", .icon = Icon::Stop};
+    EXPECT_EQ(host.shownMessages(), (std::vector<Message>{refusal, refusal}));
+    EXPECT_EQ(contents(staff(0)), "Note@50");
+    EXPECT_EQ(part().staves().count(), 1);
+}
+
+TEST_F(EditWindowTest, WithoutAMelodyTheMouseIsIgnored) {
+    addPart(melody, 1, {65});
+    melody.setMelodyOpen(false);
+    for (const EditingTool tool : {EditingTool::Pencil, EditingTool::Eraser, EditingTool::Block}) {
+        state.currentTool = tool;
+        press(100, 70);
+        window.WMRButtonDown(at(100, 70), {});
+        window.WMLButtonDblClk(at(100, 70), {});
+    }
+    EXPECT_TRUE(host.log().empty());
+    EXPECT_EQ(tops(part()), std::vector<int>{65});
+}
+
+TEST_F(EditWindowTest, ThePaletteToolWithoutAPaletteOrToolPlacesNothing) {
+    addPart(melody, 1, {65});
+    FakePalette palette;
+    for (Palette* current : {static_cast<Palette*>(nullptr), static_cast<Palette*>(&palette)}) {
+        state.currentTool = EditingTool::PaletteTool;
+        state.currentPalette = current;
+        click(left + 50, 70);
+    }
+    EXPECT_TRUE(host.log().empty());
+    EXPECT_FALSE(melody.modified());
+}
+
+TEST_F(EditWindowTest, TheTextToolAsksForTheTextAndPlacesIt) {
+    state.currentTool = EditingTool::Text;
+    addPart(melody, 1, {65});
+    host.queueDialog([](ScriptedDialog& dialog) {
+        dialog.type(TextDialog::EditBox, "rit.");
+        dialog.click(TextDialog::OkButton);
+    });
+    click(left + 47, 65 + 20);
+    EXPECT_EQ(contents(staff(0)), "Text@50");
+    host.queueDialog([](ScriptedDialog& dialog) { dialog.click(TextDialog::CancelButton); });
+    melody.setModified(false);
+    click(left + 90, 70);
+    EXPECT_EQ(contents(staff(0)), "Text@50");
+    EXPECT_TRUE(melody.modified());
+}
+
+TEST_F(EditWindowTest, TheKeySignatureToolAppliesThePendingKeySignature) {
+    addPart(melody, 1, {65});
+    append(staff(0), std::make_unique<Clef>(0, 0, 0));
+    state.currentTool = EditingTool::KeySignature;
+    state.pendingKeySignature = 12;
+    click(left + 200, 70);
+    const Clef& clef = static_cast<const Clef&>(staff(0).pointObjects().at(0));
+    EXPECT_EQ(clef.keySignatureType(), 2);
+    EXPECT_EQ(clef.keySignatureCount(), 2);
+}
+
+TEST_F(EditWindowTest, ThePasteToolPastesAtTheClickedColumnOrRefusesAnotherMultiplicity) {
+    addPart(melody, 1, {65});
+    addPart(melody, 2, {65, 130});
+    appendNotes(staff(0), {50});
+    selection.Select(0, 50, 0, 50);
+    window.CmCopy();
+    EXPECT_EQ(state.currentTool, EditingTool::Paste);
+    click(left + 130, 70);
+    EXPECT_EQ(contents(staff(0)), "Note@50 Note@130");
+
+    melody.setCurrentPart(1);
+    melody.setModified(false);
+    click(left + 130, 70);
+    ASSERT_EQ(host.shownMessages().size(), 1U);
+    EXPECT_EQ(host.shownMessages()[0].text, "Cannot paste block - different staff multiplicity");
+    EXPECT_EQ(contents(staff(0)), "");
+    EXPECT_TRUE(melody.modified());
+}
+
+TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
+    struct Row {
+        const char* name;
+        std::function<void(EditWindow&)> command;
+        bool selected;
+        const char* after;
+        bool clipboardWritten;
+        EditingTool toolAfter;
+    };
+    const Row rows[] = {
+        {"cut, nothing selected", &EditWindow::CmCut, false, "Note@50", false, EditingTool::Paste},
+        {"cut", &EditWindow::CmCut, true, "", true, EditingTool::Paste},
+        {"copy", &EditWindow::CmCopy, true, "Note@50", true, EditingTool::Paste},
+        {"delete, nothing selected", &EditWindow::CmDelete, false, "Note@50", false,
+         EditingTool::Block},
+        {"delete", &EditWindow::CmDelete, true, "", false, EditingTool::Block},
+        {"paste", &EditWindow::CmPaste, true, "Note@50", false, EditingTool::Paste},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        EditingState rowState{.currentTool = EditingTool::Block};
+        StatusBar bar(editing.melody);
+        EditWindow rowWindow(editing.melody, rowState, editing.selection, bar, editing.host);
+        addPart(editing.melody, 1, {65});
+        appendNotes(editing.staff(0), {50});
+        if (row.selected)
+            editing.selection.Select(0, 50, 0, 50);
+        row.command(rowWindow);
+        EXPECT_EQ(contents(editing.staff(0)), row.after);
+        EXPECT_EQ(editing.host.data(blockClipboardFormat).has_value(), row.clipboardWritten);
+        EXPECT_EQ(rowState.currentTool, row.toolAfter);
+        const bool changed = row.selected && std::string_view(row.name) != "paste";
+        EXPECT_EQ(editing.melody.modified(), changed);
+        EXPECT_EQ(editing.host.log().empty(), !changed);
+    }
+}
+
+TEST_F(EditWindowTest, ThePaintHandsTheVisibleSystemsToTheStatusBar) {
+    addPart(melody, 1, {65, 130, 195});
+    RecordingSurface surface;
+    window.Paint(surface, {0, 5});
+    EXPECT_EQ(statusBar.firstVisibleSystem(), 2);
+    EXPECT_EQ(statusBar.lastVisibleSystem(), 3);
+    EXPECT_EQ(host.log(), Lines{"invalidate StatusBar erase"});
+
+    host.clearLog();
+    melody.setScoreDisplay(ScoreDisplay::Score);
+    window.Paint(surface, {});
+    EXPECT_EQ(statusBar.firstVisibleSystem(), 2);
+    EXPECT_TRUE(host.log().empty());
+}
+
+} // namespace

@@ -1,0 +1,477 @@
+#include "view/StaffEditor.h"
+
+#include "Fakes.h"
+#include "TestScore.h"
+
+#include "model/ByteCursor.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/Dynamics.h"
+#include "symbols/NotesAndRests.h"
+#include "symbols/SymbolTools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int left = Staff::DefaultLeft;
+
+const SymbolTool& quarterNoteTool() {
+    return *SymbolTools::instance().notes()[2];
+}
+const SymbolTool& trebleClefTool() {
+    return *SymbolTools::instance().clefs()[0];
+}
+const SymbolTool& barTool() {
+    return *SymbolTools::instance().bars()[0];
+}
+const SymbolTool& crescendoTool() {
+    return *SymbolTools::instance().dynamics()[4];
+}
+
+std::int16_t noteY(const Staff& staff, int index) {
+    return static_cast<const NoteBase&>(staff.pointObjects().at(index)).y();
+}
+
+bool logged(const ScriptedHost& host, std::string_view line) {
+    return std::ranges::find(host.log(), line) != host.log().end();
+}
+
+class StaffEditorTest : public ::testing::Test, protected Editing {};
+
+TEST_F(StaffEditorTest, FindStaffReachesTheNearestStaffWithinHalfTheGap) {
+    addPart(melody, 1, {65, 130});
+    struct Row {
+        const char* name;
+        int y;
+        int staff;
+    };
+    const Row rows[] = {
+        {"top line", 65, 0},
+        {"inside the band", 89, 0},
+        {"10 below staff 0", 100, 0},
+        {"20 from both staves", 110, -1},
+        {"18 above staff 1", 112, 1},
+        {"19 above staff 0", 46, 0},
+        {"20 above staff 0", 45, -1},
+        {"19 below the last bottom line", 174, 1},
+        {"20 below the last bottom line", 175, -1},
+        {"above the score wraps round, far below", -5, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(editor.FindStaff(static_cast<std::int16_t>(row.y)), row.staff);
+    }
+}
+
+TEST_F(StaffEditorTest, FindStaffFindsNothingInAPartWithoutStaves) {
+    addPart(melody, 1, {});
+    EXPECT_EQ(editor.FindStaff(65), -1);
+}
+
+TEST_F(StaffEditorTest, SnapXGivesTheCentreOfTheColumnHoldingX) {
+    const Staff staff(65, 496);
+    struct Row {
+        const char* name;
+        std::int16_t objectWidth;
+        int relativeX;
+        int snapped;
+    };
+    const Row rows[] = {
+        {"first pixel of column 0", 20, 0, 10},  {"last pixel of column 0", 20, 19, 10},
+        {"first pixel of column 1", 20, 20, 30}, {"inside column 2", 20, 47, 50},
+        {"odd width, column 0", 15, 14, 7},      {"odd width, column 1", 15, 15, 22},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.setObjectWidth(row.objectWidth);
+        EXPECT_EQ(editor.SnapX(static_cast<std::int16_t>(left + row.relativeX), staff),
+                  row.snapped);
+    }
+}
+
+TEST_F(StaffEditorTest, NotesInOneColumnGoAfterThoseAlreadyThere) {
+    addPart(melody, 1, {65});
+    editor.PlacePointSymbol(quarterNoteTool(), left + 47, 65 + 3);
+    editor.PlacePointSymbol(quarterNoteTool(), left + 55, 65 + 9);
+    EXPECT_EQ(contents(staff(0)), "Note@50 Note@50");
+    EXPECT_EQ(noteY(staff(0), 0), 3);
+    EXPECT_EQ(noteY(staff(0), 1), 9);
+    EXPECT_TRUE(melody.modified());
+    EXPECT_TRUE(logged(host, "invalidate Edit keep"));
+}
+
+TEST_F(StaffEditorTest, ANewSymbolGoesAfterEverySymbolWithItsX) {
+    addPart(melody, 1, {65});
+    appendNotes(staff(0), {10});
+    append(staff(0), std::make_unique<Rest>(30, 64, 0));
+    append(staff(0), std::make_unique<Rest>(30, 64, 0));
+    appendNotes(staff(0), {50, 70});
+    editor.PlacePointSymbol(quarterNoteTool(), left + 30, 70);
+    EXPECT_EQ(contents(staff(0)), "Note@10 Rest@30 Rest@30 Note@30 Note@50 Note@70");
+}
+
+TEST_F(StaffEditorTest, TheToolGetsTheStaffTheColumnTheHeightAndTheWidth) {
+    addPart(melody, 1, {65, 130});
+    const RecordingTool tool(PlacementCategory::Point);
+    editor.PlacePointSymbol(tool, left + 138, 130 - 4);
+    EXPECT_EQ(tool.calls(), std::vector<std::string>{"create 1 130 -4 496"});
+}
+
+TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
+    struct Row {
+        const char* name;
+        std::function<void(Staff&)> existing;
+        const SymbolTool& tool;
+        int relativeX;
+        std::int16_t objectWidth;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"note on a bar line", [](Staff& s) { append(s, std::make_unique<Bar>(50, 0)); },
+         quarterNoteTool(), 50, 20, "Bar@50"},
+        {"note on a clef", [](Staff& s) { append(s, std::make_unique<Clef>(0, 0, 0)); },
+         quarterNoteTool(), 15, 10, "Clef@15"},
+        {"second clef", [](Staff& s) { append(s, std::make_unique<Clef>(0, 0, 0)); },
+         trebleClefTool(), 200, 20, "Clef@15"},
+        {"note on a dynamic", [](Staff& s) { append(s, std::make_unique<Dynamic>(50, 1)); },
+         quarterNoteTool(), 50, 20, "Dynamic@50"},
+        {"bar line on a note", [](Staff& s) { appendNotes(s, {50}); }, barTool(), 50, 20,
+         "Note@50 Bar@50"},
+        {"note beside a bar line", [](Staff& s) { append(s, std::make_unique<Bar>(50, 0)); },
+         quarterNoteTool(), 30, 20, "Note@30 Bar@50"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        editing.melody.setObjectWidth(row.objectWidth);
+        addPart(editing.melody, 1, {65});
+        row.existing(editing.staff(0));
+        editing.editor.PlacePointSymbol(row.tool, static_cast<std::int16_t>(left + row.relativeX),
+                                        70);
+        EXPECT_EQ(contents(editing.staff(0)), row.after);
+        const bool refused = !editing.melody.modified();
+        EXPECT_EQ(editing.host.shownMessages().size(), refused ? 1U : 0U);
+        if (refused) {
+            EXPECT_EQ(editing.host.shownMessages()[0],
+                      (Message{.owner = Window::Edit,
+                               .text = "Only one such symbol is allowed per staff",
+                               .icon = Icon::Exclamation,
+                               .modality = Modality::Task}));
+            EXPECT_FALSE(logged(editing.host, "invalidate Edit keep"));
+        }
+    }
+}
+
+TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
+    addPart(melody, 1, {65});
+    struct Row {
+        const char* name;
+        int x;
+        int y;
+        bool placed;
+    };
+    const Row rows[] = {
+        {"left of the staff", left - 1, 70, false},
+        {"the staff's first pixel", left, 70, true},
+        {"its last pixel", left + 495, 70, true},
+        {"past its end", left + 496, 70, false},
+        {"too far below", left + 100, 200, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        staff(0).pointObjects().clear();
+        host.clearLog();
+        editor.PlacePointSymbol(quarterNoteTool(), static_cast<std::int16_t>(row.x),
+                                static_cast<std::int16_t>(row.y));
+        EXPECT_EQ(staff(0).pointObjects().count(), row.placed ? 1 : 0);
+        EXPECT_EQ(host.log().empty(), !row.placed);
+    }
+}
+
+TEST_F(StaffEditorTest, AToolThatOnlyActsStillMarksTheMelodyModified) {
+    addPart(melody, 1, {65});
+    const RecordingTool tool(PlacementCategory::Point, RecordingTool::Makes::Nothing);
+    editor.PlacePointSymbol(tool, left + 50, 70);
+    EXPECT_TRUE(melody.modified());
+    EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate Edit erase"});
+}
+
+TEST_F(StaffEditorTest, ASpanGoesIntoTheContinuousListByItsSnappedEnds) {
+    addPart(melody, 1, {65});
+    editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 77, 70);
+    editor.PlaceSpanningSymbol(crescendoTool(), left + 10, left + 30, 70);
+    EXPECT_EQ(contents(staff(0)), "| Hairpin@10-30 Hairpin@30-70");
+    EXPECT_TRUE(melody.modified());
+}
+
+TEST_F(StaffEditorTest, ASpanStartingAtAnExclusiveSpanIsRefusedOverTheMainWindow) {
+    addPart(melody, 1, {65});
+    append(staff(0), std::make_unique<Hairpin>(30, 90, 1));
+    editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 57, 70);
+    EXPECT_EQ(contents(staff(0)), "| Hairpin@30-90");
+    ASSERT_EQ(host.shownMessages().size(), 1U);
+    EXPECT_EQ(host.shownMessages()[0], (Message{.owner = Window::Main,
+                                                .text = "Only one such symbol is allowed per staff",
+                                                .icon = Icon::Exclamation}));
+    EXPECT_FALSE(melody.modified());
+}
+
+TEST_F(StaffEditorTest, ASpanThatLeavesTheStaffOrRunsBackwardsPlacesNothing) {
+    addPart(melody, 1, {65});
+    struct Row {
+        const char* name;
+        int x1;
+        int x2;
+    };
+    const Row rows[] = {
+        {"starts left of the staff", left - 1, left + 50},
+        {"ends past the staff", left + 50, left + 496},
+        {"covers no column centre", left + 25, left + 15},
+        {"ends left of the staff", left + 5, left - 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RecordingTool tool(PlacementCategory::Continuous);
+        editor.PlaceSpanningSymbol(tool, static_cast<std::int16_t>(row.x1),
+                                   static_cast<std::int16_t>(row.x2), 70);
+        EXPECT_TRUE(tool.calls().empty());
+        EXPECT_FALSE(melody.modified());
+        EXPECT_TRUE(host.log().empty());
+    }
+}
+
+TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBottomLine) {
+    struct Row {
+        const char* name;
+        int relativeX;
+        int relativeY;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"on the staff", 50, 10, "Dynamic@50 Note@70 | Hairpin@50-90"},
+        {"on the bottom line", 50, 24, "Dynamic@50 Note@70 | Hairpin@50-90"},
+        {"just below the bottom line", 50, 25, "Note@70"},
+        {"30 below the top line", 50, 30, "Note@70"},
+        {"9 left of the column", 41, 30, "Note@70"},
+        {"the column's first pixel", 40, 30, "Note@50 Dynamic@50 Note@70 | Hairpin@50-90"},
+        {"9 right of it", 59, 10, "Dynamic@50 Note@70 | Hairpin@50-90"},
+        {"10 right of it", 60, 10, "Note@50 Dynamic@50 Note@70 | Hairpin@50-90"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        Staff& staff = addPart(editing.melody, 1, {65}).staves().at(0);
+        appendNotes(staff, {50});
+        append(staff, std::make_unique<Dynamic>(50, 1));
+        appendNotes(staff, {70});
+        append(staff, std::make_unique<Hairpin>(50, 90, 1));
+        editing.editor.EraseAt(static_cast<std::int16_t>(left + row.relativeX),
+                               static_cast<std::int16_t>(65 + row.relativeY));
+        EXPECT_EQ(contents(staff), row.after);
+        EXPECT_EQ(editing.melody.modified(), contents(staff) != "Note@50 Dynamic@50 Note@70 | Hairpin@50-90");
+        EXPECT_EQ(editing.host.log(), std::vector<std::string>{"invalidate Edit erase"});
+    }
+}
+
+TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsOnTheStaff) {
+    addPart(melody, 1, {65});
+    append(staff(0), std::make_unique<Clef>(0, 0, 0));
+    append(staff(0), std::make_unique<Bar>(24, 2));
+    editor.EraseAt(left + 20, 70);
+    EXPECT_EQ(contents(staff(0)), "");
+}
+
+TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheClick) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        std::vector<int> before;
+        int y;
+        std::vector<int> after;
+        int oldFirstStaffAt;
+    };
+    const Row rows[] = {
+        {"empty part", 2, {}, 100, {65, 130}, -1},
+        {"below the last system", 2, {65, 130}, 200, {65, 130, 195, 260}, 0},
+        {"above the first system", 2, {65, 130, 195, 260}, 10, {65, 130, 195, 260, 325, 390}, 2},
+        {"between systems", 1, {65, 130, 195}, 140, {65, 130, 195, 260}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        Part& part = addPart(editing.melody, row.multiplicity, row.before);
+        if (row.oldFirstStaffAt >= 0)
+            appendNotes(part.staves().at(0), {50});
+        editing.editor.InsertSystem(static_cast<std::int16_t>(row.y));
+        EXPECT_EQ(tops(part), row.after);
+        if (row.oldFirstStaffAt >= 0) {
+            EXPECT_EQ(contents(part.staves().at(row.oldFirstStaffAt)), "Note@50");
+        }
+        EXPECT_EQ(part.staves().at(0).width(), 496);
+        EXPECT_TRUE(editing.melody.modified());
+        EXPECT_EQ(editing.host.log().back(), "invalidate Edit erase");
+        EXPECT_TRUE(logged(editing.host, "setScrollRange Edit 6 " +
+                                             std::to_string(row.after.back() / 20)));
+    }
+}
+
+TEST_F(StaffEditorTest, TheSelectionFollowsTheStavesWhenASystemIsInsertedAboveIt) {
+    addPart(melody, 2, {65, 130, 195, 260});
+    selection.Select(2, 50, 2, 90);
+    editor.InsertSystem(300);
+    EXPECT_EQ(selection.firstStaff(), 2);
+    editor.InsertSystem(10);
+    EXPECT_EQ(selection.firstStaff(), 4);
+    EXPECT_EQ(selection.lastStaff(), 4);
+}
+
+TEST_F(StaffEditorTest, ErasingASystemMovesTheSystemsBelowIntoItsPlace) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        std::vector<int> before;
+        int y;
+        std::vector<int> after;
+    };
+    const Row rows[] = {
+        {"first of three", 1, {65, 130, 195}, 70, {65, 130}},
+        {"the last", 1, {65, 130, 195}, 200, {65, 130}},
+        {"middle pair", 2, {65, 130, 195, 260, 325, 390}, 262, {65, 130, 195, 260}},
+        {"nothing near", 1, {65, 130}, 300, {65, 130}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        Part& part = addPart(editing.melody, row.multiplicity, row.before);
+        editing.editor.EraseSystem(static_cast<std::int16_t>(row.y));
+        EXPECT_EQ(tops(part), row.after);
+        EXPECT_TRUE(editing.host.shownMessages().empty());
+        EXPECT_EQ(editing.melody.modified(), row.after != row.before);
+    }
+}
+
+TEST_F(StaffEditorTest, ASystemWithSymbolsIsErasedOnlyWhenTheAnswerIsYes) {
+    for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Editing editing;
+        Part& part = addPart(editing.melody, 2, {65, 130, 195, 260});
+        appendNotes(part.staves().at(1), {50});
+        editing.host.queueAnswer(answer);
+        editing.editor.EraseSystem(140);
+        ASSERT_EQ(editing.host.shownMessages().size(), 1U);
+        EXPECT_EQ(editing.host.shownMessages()[0],
+                  (Message{.owner = Window::Edit,
+                           .text = "Staff is not empty. Erase anyway?",
+                           .caption = "WARNING",
+                           .icon = Icon::Exclamation,
+                           .buttons = Buttons::YesNoCancel}));
+        const bool erased = answer == Answer::Yes;
+        const std::vector<int> after =
+            erased ? std::vector<int>{65, 130} : std::vector<int>{65, 130, 195, 260};
+        EXPECT_EQ(tops(part), after);
+        EXPECT_EQ(editing.melody.modified(), erased);
+    }
+}
+
+TEST_F(StaffEditorTest, TheSelectionFollowsOrGoesWithAnErasedSystem) {
+    struct Row {
+        const char* name;
+        int selectedStaff;
+        int erasedAtY;
+        int selectedAfter;
+    };
+    const Row rows[] = {
+        {"selection in the erased system", 2, 200, -1},
+        {"selection below it", 4, 70, 2},
+        {"selection above it", 0, 200, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        addPart(editing.melody, 2, {65, 130, 195, 260, 325, 390});
+        editing.selection.Select(static_cast<std::int16_t>(row.selectedStaff), 50,
+                                 static_cast<std::int16_t>(row.selectedStaff), 90);
+        editing.editor.EraseSystem(static_cast<std::int16_t>(row.erasedAtY));
+        EXPECT_EQ(editing.selection.firstStaff(), row.selectedAfter);
+        EXPECT_EQ(editing.selection.lastStaff(), row.selectedAfter);
+    }
+}
+
+TEST_F(StaffEditorTest, TheHandMovesAColumnOfTheSystemThroughTheClipboard) {
+    Part& part = addPart(melody, 2, {65, 130, 195, 260});
+    appendNotes(part.staves().at(0), {30, 50});
+    appendNotes(part.staves().at(1), {50});
+    host.setData(blockClipboardFormat, std::vector<std::uint8_t>{9, 9});
+    editor.MoveColumn(left + 45, 70, left + 95, 262);
+    EXPECT_EQ(contents(part.staves().at(0)), "Note@30");
+    EXPECT_EQ(contents(part.staves().at(1)), "");
+    EXPECT_EQ(contents(part.staves().at(2)), "Note@90");
+    EXPECT_EQ(contents(part.staves().at(3)), "Note@90");
+    EXPECT_TRUE(selection.isEmpty());
+    const std::vector<std::uint8_t> block = *host.data(blockClipboardFormat);
+    ByteCursor header(block);
+    EXPECT_EQ(header.getInt16(), 2);
+    EXPECT_EQ(header.getInt16(), 0);
+    EXPECT_EQ(header.getInt16(), 50);
+    EXPECT_EQ(header.getInt16(), 50);
+    EXPECT_TRUE(melody.modified());
+}
+
+TEST_F(StaffEditorTest, TheKeySignatureGoesOnlyToAClefThatLeadsTheStaff) {
+    struct Row {
+        const char* name;
+        bool clefFirst;
+        std::int16_t code;
+        std::int16_t type;
+        std::int16_t count;
+    };
+    const Row rows[] = {
+        {"three sharps", true, 3, 1, 3},
+        {"two flats", true, 12, 2, 2},
+        {"a note first", false, 3, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        Staff& staff = addPart(editing.melody, 1, {65}).staves().at(0);
+        if (!row.clefFirst)
+            appendNotes(staff, {10});
+        append(staff, std::make_unique<Clef>(0, 0, 0));
+        editing.editor.ApplyKeySignature(70, row.code);
+        const Clef& clef = static_cast<const Clef&>(staff.pointObjects().at(row.clefFirst ? 0 : 1));
+        EXPECT_EQ(clef.keySignatureType(), row.type);
+        EXPECT_EQ(clef.keySignatureCount(), row.count);
+        EXPECT_EQ(editing.melody.modified(), row.clefFirst);
+        EXPECT_EQ(editing.host.log(), std::vector<std::string>{"invalidate Edit erase"});
+    }
+}
+
+TEST_F(StaffEditorTest, TheKeySignatureOnNothingOnlyRepaints) {
+    addPart(melody, 1, {65});
+    editor.ApplyKeySignature(70, 3);
+    editor.ApplyKeySignature(300, 3);
+    EXPECT_FALSE(melody.modified());
+    EXPECT_EQ(host.log(), (std::vector<std::string>{"invalidate Edit erase", "invalidate Edit erase"}));
+}
+
+TEST_F(StaffEditorTest, TheScrollRangeCoversTheStaffWidthAndTheLastStaff) {
+    melody.setStaffWidth(880);
+    addPart(melody, 1, {65, 650});
+    editor.UpdateScrollRange();
+    EXPECT_EQ(host.scrollRange(Window::Edit), (ScrollUnits{11, 32}));
+}
+
+TEST_F(StaffEditorTest, TheScrollRangeStaysWithoutStavesOrMelody) {
+    addPart(melody, 1, {});
+    editor.UpdateScrollRange();
+    melody.setMelodyOpen(false);
+    addPart(melody, 1, {65});
+    melody.setCurrentPart(1);
+    editor.UpdateScrollRange();
+    EXPECT_TRUE(host.log().empty());
+}
+
+} // namespace
