@@ -106,7 +106,7 @@ void BM_ExportMelodyToMemory(benchmark::State& state) {
     const auto melody = largeMelody();
     const std::size_t bytes = exportedSize(*melody);
     for (auto _ : state) {
-        MidiFileWriter writer(bytes);
+        MidiFileWriter writer;
         if (TMidi::write(*melody, writer))
             state.SkipWithError("the export failed");
         benchmark::DoNotOptimize(writer.bytes().data());

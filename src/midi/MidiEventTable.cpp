@@ -4,9 +4,8 @@
 
 namespace {
 
-bool earlier(const MidiEvent& a, const MidiEvent& b) {
-    return a.time < b.time;
-}
+// A function object rather than a function, so that the sorts inline the comparison.
+constexpr auto earlier = [](const MidiEvent& a, const MidiEvent& b) { return a.time < b.time; };
 
 } // namespace
 

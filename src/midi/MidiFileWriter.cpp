@@ -1,7 +1,6 @@
 #include "midi/MidiFileWriter.h"
 
 #include <array>
-#include <cassert>
 #include <string_view>
 
 namespace {
@@ -17,10 +16,6 @@ constexpr std::uint8_t metaTimeSignature = 0x58;
 
 } // namespace
 
-MidiFileWriter::MidiFileWriter(std::size_t expectedBytes) {
-    m_bytes.reserve(expectedBytes);
-}
-
 std::optional<MidiError> MidiFileWriter::mfmf_write(std::int16_t format, std::int16_t trackCount,
                                                     std::int16_t division,
                                                     std::uint32_t microsecondsPerQuarter,
@@ -28,11 +23,26 @@ std::optional<MidiError> MidiFileWriter::mfmf_write(std::int16_t format, std::in
     writeHeaderChunk(format, static_cast<std::int16_t>(trackCount + 1), division);
     if (format == 1)
         writeTempoTrack(microsecondsPerQuarter);
+    if (auto error = flush())
+        return error;
     for (int trackIndex = 0; trackIndex < trackCount; ++trackIndex) {
         if (auto error = writeTrackChunk(trackIndex, Mf_mf_writetrack))
             return error;
+        if (auto error = flush())
+            return error;
     }
     return std::nullopt;
+}
+
+// Only finished chunks are flushed, so nothing is patched afterwards; the buffer then starts
+// again from its beginning and keeps its room for the next track.
+std::optional<MidiError> MidiFileWriter::flush() {
+    if (!m_flush)
+        return std::nullopt;
+    auto error = m_flush(bytes());
+    m_size = 0;
+    m_position = 0;
+    return error;
 }
 
 void MidiFileWriter::writeHeaderChunk(std::int16_t format, std::int16_t trackCount,
@@ -139,7 +149,7 @@ void MidiFileWriter::writeEndOfTrack() {
 }
 
 void MidiFileWriter::writeVariableLength(std::uint32_t value) {
-    // Up to five 7-bit groups, the first in the lowest byte of the buffer.
+    // Up to five 7-bit groups, the one written first in the lowest byte of the buffer.
     std::uint64_t buffer = value & 0x7F;
     while ((value >>= 7) != 0) {
         buffer <<= 8;

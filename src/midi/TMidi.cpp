@@ -22,19 +22,6 @@ MidiError systemError(MidiErrorKind kind) {
     return {kind, std::strerror(errno)};
 }
 
-// Room for a typical export, so that the buffer rarely grows while it is written: about five
-// bytes for each event, two events for each sounding symbol.
-std::size_t expectedBytes(const Melody& melody) {
-    std::size_t symbols = 0;
-    const auto& parts = melody.parts();
-    for (int p = 0; p < parts.count(); ++p) {
-        const auto& staves = parts.at(p).staves();
-        for (int s = 0; s < staves.count(); ++s)
-            symbols += static_cast<std::size_t>(staves.at(s).pointObjects().count());
-    }
-    return 256 + 64 * static_cast<std::size_t>(parts.count()) + 10 * symbols;
-}
-
 } // namespace
 
 std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::string& path) {
@@ -42,12 +29,13 @@ std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::stri
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return systemError(MidiErrorKind::CannotOpenFile);
-    MidiFileWriter writer(expectedBytes(melody));
+    MidiFileWriter writer([&](std::span<const std::uint8_t> bytes) -> std::optional<MidiError> {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+            return systemError(MidiErrorKind::Writing);
+        return std::nullopt;
+    });
     if (auto error = write(melody, writer))
         return error;
-    const auto& bytes = writer.bytes();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return systemError(MidiErrorKind::Writing);
     // A full disk may show only when the last buffered bytes go out.
     if (std::fclose(file.release()) != 0)
         return systemError(MidiErrorKind::Writing);
