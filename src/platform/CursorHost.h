@@ -10,6 +10,7 @@
 
 class Cursor;
 
+/// Numbered from 0 in this order, so that the values index tables of cursors.
 enum class SystemCursor { Arrow, IBeam, Cross, Hourglass };
 
 /// A cursor's two masks, each packed as MonoBitmap::bits gives them ((width + 7) / 8 bytes

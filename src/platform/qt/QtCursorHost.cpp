@@ -9,20 +9,6 @@
 
 namespace {
 
-std::size_t slot(SystemCursor cursor) {
-    switch (cursor) {
-    case SystemCursor::Arrow:
-        return 0;
-    case SystemCursor::IBeam:
-        return 1;
-    case SystemCursor::Cross:
-        return 2;
-    case SystemCursor::Hourglass:
-        return 3;
-    }
-    return 0;
-}
-
 QCursor qtCursor(const Cursor* cursor) {
     if (cursor == nullptr)
         return QCursor(Qt::BlankCursor);
@@ -64,7 +50,7 @@ const Cursor* QtCursorHost::namedCursor(std::string_view name) {
 }
 
 const Cursor& QtCursorHost::systemCursor(SystemCursor cursor) {
-    return m_systemCursors[slot(cursor)];
+    return m_systemCursors[std::size_t(cursor)];
 }
 
 std::unique_ptr<Cursor> QtCursorHost::createCursor(const CursorMasks& masks) {

@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialogControls.h"
 
+#include "platform/qt/Latin1.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QLabel>
@@ -8,14 +10,6 @@
 #include <QSignalBlocker>
 
 #include <limits>
-
-namespace {
-
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls)
     : m_controls(std::move(controls)) {}

@@ -1,5 +1,6 @@
 #include "platform/qt/QtFileHost.h"
 
+#include "platform/qt/Latin1.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view specifi
 }
 
 std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view specification) {
-    const QString text = QString::fromLatin1(specification.data(), qsizetype(specification.size()));
+    const QString text = latin1(specification);
     const bool isPattern = text.contains(u'*') || text.contains(u'?');
     QFileDialog chooser(m_windows.widget(Window::Main));
     chooser.setDirectory(QDir::currentPath());

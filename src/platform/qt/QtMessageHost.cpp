@@ -1,5 +1,7 @@
 #include "platform/qt/QtMessageHost.h"
 
+#include "platform/qt/Latin1.h"
+
 #include "platform/qt/QtWindowHost.h"
 
 #include <QApplication>
@@ -19,10 +21,6 @@ QMessageBox::Icon qtIcon(Icon icon) {
         return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
-}
-
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace

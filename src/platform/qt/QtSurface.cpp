@@ -1,5 +1,7 @@
 #include "platform/qt/QtSurface.h"
 
+#include "platform/qt/Latin1.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,10 +29,6 @@ QColor qtColour(Colour colour) {
     return Qt::white;
 }
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 std::int16_t clamp16(int value) {
     return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
 }
@@ -39,8 +37,10 @@ std::int16_t clamp16(int value) {
 
 QtSurface::QtSurface(QPainter& painter)
     : m_painter(painter),
+      // Qt's PDF and printer engines claim raster operations but write pictures opaque,
+      // so only the raster engine (images, pixmaps, widgets) is trusted with them.
       m_hasRasterOps(painter.paintEngine() != nullptr &&
-                     painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+                     painter.paintEngine()->type() == QPaintEngine::Raster) {
     // A zero-width pen is the one-device-pixel pen, for rectangle outlines.
     QPen pen(Qt::black);
     pen.setWidth(0);

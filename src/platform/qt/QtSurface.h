@@ -11,10 +11,11 @@ class QPainter;
 /// a PDF file. The painter must stay active while the surface is used; the surface takes
 /// it over (pen, brush, transform, composition mode) for that time.
 ///
-/// Pictures combine by AND through the raster operations where the device has them; a
-/// PDF or printer engine has none, so there only the black pixels of a picture are drawn
-/// over what is there, which gives the same page on white paper. Pixel inversion also
-/// needs raster operations and does nothing on such devices (the printout never inverts).
+/// Pictures combine by AND through the raster operations of Qt's raster engine (images,
+/// pixmaps, widgets). The PDF and printer engines cannot do them, so there only the black
+/// pixels of a picture are drawn over what is there, which gives the same page on white
+/// paper. Pixel inversion also needs raster operations and does nothing on such devices
+/// (the printout never inverts).
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
 /// size: only positions are scaled, as with the printer's stock pen and font.

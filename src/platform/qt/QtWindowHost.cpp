@@ -1,5 +1,7 @@
 #include "platform/qt/QtWindowHost.h"
 
+#include "platform/qt/Latin1.h"
+
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -12,22 +14,6 @@
 
 namespace {
 
-std::size_t slot(Window window) {
-    switch (window) {
-    case Window::Main:
-        return 0;
-    case Window::Edit:
-        return 1;
-    case Window::StatusBar:
-        return 2;
-    case Window::ToolBox:
-        return 3;
-    case Window::CurrentDialog:
-        break;
-    }
-    return 0;
-}
-
 std::int16_t units(int value) {
     return std::int16_t(std::clamp(value, 0, 32767));
 }
@@ -37,7 +23,7 @@ std::int16_t units(int value) {
 void QtWindowHost::registerWindow(Window window, QWidget* widget) {
     if (window == Window::CurrentDialog)
         return;
-    m_widgets[slot(window)] = widget;
+    m_widgets[std::size_t(window)] = widget;
     if (QWidget* client = clientWidget(window))
         client->installEventFilter(this);
 }
@@ -48,7 +34,7 @@ void QtWindowHost::registerMenuItem(int command, QAction* action) {
 
 QWidget* QtWindowHost::widget(Window window) const {
     if (window != Window::CurrentDialog)
-        return m_widgets[slot(window)];
+        return m_widgets[std::size_t(window)];
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
@@ -84,7 +70,7 @@ void QtWindowHost::move(Window window, std::int16_t x, std::int16_t y, std::int1
 
 void QtWindowHost::setTitle(Window window, std::string_view title) {
     if (QWidget* target = widget(window))
-        target->setWindowTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
+        target->setWindowTitle(latin1(title));
 }
 
 void QtWindowHost::setEnabled(Window window, Enabled enabled) {

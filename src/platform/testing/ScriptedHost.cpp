@@ -26,36 +26,6 @@ std::string_view windowName(Window window) {
     return "?";
 }
 
-std::size_t windowIndex(Window window) {
-    switch (window) {
-    case Window::Main:
-        return 0;
-    case Window::Edit:
-        return 1;
-    case Window::StatusBar:
-        return 2;
-    case Window::ToolBox:
-        return 3;
-    case Window::CurrentDialog:
-        return 4;
-    }
-    return 0;
-}
-
-std::size_t systemCursorIndex(SystemCursor cursor) {
-    switch (cursor) {
-    case SystemCursor::Arrow:
-        return 0;
-    case SystemCursor::IBeam:
-        return 1;
-    case SystemCursor::Cross:
-        return 2;
-    case SystemCursor::Hourglass:
-        return 3;
-    }
-    return 0;
-}
-
 } // namespace
 
 class ScriptedHost::Modeless final : public ModelessWindow {
@@ -221,7 +191,7 @@ const Cursor* ScriptedHost::namedCursor(std::string_view name) {
 }
 
 const Cursor& ScriptedHost::systemCursor(SystemCursor cursor) {
-    return m_systemCursors[systemCursorIndex(cursor)];
+    return m_systemCursors[std::size_t(cursor)];
 }
 
 std::unique_ptr<Cursor> ScriptedHost::createCursor(const CursorMasks& masks) {
@@ -333,11 +303,11 @@ std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
 }
 
 ScriptedHost::WindowState& ScriptedHost::state(Window window) {
-    return m_windows[windowIndex(window)];
+    return m_windows[std::size_t(window)];
 }
 
 const ScriptedHost::WindowState& ScriptedHost::state(Window window) const {
-    return m_windows[windowIndex(window)];
+    return m_windows[std::size_t(window)];
 }
 
 void ScriptedHost::forget(const Modeless& window) {

@@ -80,23 +80,27 @@ QtDialogHost::Factory probeFactory(ProbeWidgets& widgets) {
     };
 }
 
-// Runs the dialog modally while `user` acts on its window from inside the event loop.
-std::optional<int> runWithUser(QtDialogHost& host, Dialog& dialog,
-                               const std::function<void()>& user) {
-    QTimer::singleShot(0, user);
-    return host.runModal(dialog, std::nullopt);
-}
+class QtDialogHostTest : public testing::Test {
+  protected:
+    QtDialogHostTest() { host.registerDialog("D_PROBE", probeFactory(widgets)); }
+
+    // Runs the dialog modally while `user` acts on its window from inside the event loop.
+    std::optional<int> runWithUser(Dialog& dialog, const std::function<void()>& user) {
+        QTimer::singleShot(0, user);
+        return host.runModal(dialog, std::nullopt);
+    }
+
+    QtWindowHost windows;
+    QtDialogHost host{windows};
+    ProbeWidgets widgets;
+};
 
 } // namespace
 
-TEST(QtDialogHostTest, InitialisesTheControlsWithoutNotifyingTheDialog) {
-    QtWindowHost windows;
-    QtDialogHost host(windows);
-    ProbeWidgets widgets;
-    host.registerDialog("D_PROBE", probeFactory(widgets));
+TEST_F(QtDialogHostTest, InitialisesTheControlsWithoutNotifyingTheDialog) {
     ProbeDialog dialog;
 
-    const auto result = runWithUser(host, dialog, [&] {
+    const auto result = runWithUser(dialog, [&] {
         EXPECT_EQ(widgets.box->maxLength(), 4);
         EXPECT_EQ(widgets.list->count(), 2);
         EXPECT_EQ(widgets.list->currentRow(), 0);
@@ -111,14 +115,10 @@ TEST(QtDialogHostTest, InitialisesTheControlsWithoutNotifyingTheDialog) {
     EXPECT_EQ(dialog.received[0], (std::pair{1, Notification::Clicked}));
 }
 
-TEST(QtDialogHostTest, UserInputReachesTheDialogAsNotifications) {
-    QtWindowHost windows;
-    QtDialogHost host(windows);
-    ProbeWidgets widgets;
-    host.registerDialog("D_PROBE", probeFactory(widgets));
+TEST_F(QtDialogHostTest, UserInputReachesTheDialogAsNotifications) {
     ProbeDialog dialog;
 
-    const auto result = runWithUser(host, dialog, [&] {
+    const auto result = runWithUser(dialog, [&] {
         widgets.list->setCurrentRow(1);
         widgets.score->click();
         widgets.bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -136,14 +136,10 @@ TEST(QtDialogHostTest, UserInputReachesTheDialogAsNotifications) {
                                }));
 }
 
-TEST(QtDialogHostTest, EscapeIsCommandTwoAndTheFrameAsksTheDialog) {
-    QtWindowHost windows;
-    QtDialogHost host(windows);
-    ProbeWidgets widgets;
-    host.registerDialog("D_PROBE", probeFactory(widgets));
+TEST_F(QtDialogHostTest, EscapeIsCommandTwoAndTheFrameAsksTheDialog) {
 
     ProbeDialog escaped;
-    const auto escapeResult = runWithUser(host, escaped, [&] {
+    const auto escapeResult = runWithUser(escaped, [&] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(widgets.box, &escape);
     });
@@ -152,7 +148,7 @@ TEST(QtDialogHostTest, EscapeIsCommandTwoAndTheFrameAsksTheDialog) {
               (std::vector<std::pair<int, Notification>>{{2, Notification::Clicked}}));
 
     ProbeDialog closed;
-    const auto closeResult = runWithUser(host, closed, [&] {
+    const auto closeResult = runWithUser(closed, [&] {
         auto* window = qobject_cast<QDialog*>(widgets.box->window());
         window->close();
     });
@@ -160,7 +156,7 @@ TEST(QtDialogHostTest, EscapeIsCommandTwoAndTheFrameAsksTheDialog) {
     EXPECT_TRUE(closed.received.empty());
 }
 
-TEST(QtDialogHostTest, ADialogWithoutAFactoryCannotBeShown) {
+TEST_F(QtDialogHostTest, ADialogWithoutAFactoryCannotBeShown) {
     QtWindowHost windows;
     QtDialogHost host(windows);
     ProbeDialog dialog;
@@ -169,11 +165,7 @@ TEST(QtDialogHostTest, ADialogWithoutAFactoryCannotBeShown) {
     EXPECT_EQ(host.showModeless(dialog, Window::Main), nullptr);
 }
 
-TEST(QtDialogHostTest, ModelessWindowIsOpenUntilTheUserClosesIt) {
-    QtWindowHost windows;
-    QtDialogHost host(windows);
-    ProbeWidgets widgets;
-    host.registerDialog("D_PROBE", probeFactory(widgets));
+TEST_F(QtDialogHostTest, ModelessWindowIsOpenUntilTheUserClosesIt) {
     ProbeDialog palette;
 
     const auto window = host.showModeless(palette, Window::Main);

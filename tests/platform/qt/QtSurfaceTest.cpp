@@ -189,19 +189,18 @@ TEST(QtSurfaceTest, ScaleMapsPositionsSeparatelyAndKeepsLinesOnePixelWide) {
 }
 
 TEST(QtSurfaceTest, TextHasATransparentBackgroundBelowAndRightOfItsCorner) {
-    const QImage image = paint([](Surface& surface) {
+    // Black everywhere the text may reach, so that any background it painted would show.
+    const auto background = [](Surface& surface) {
         surface.fillSolid(0, 0, 64, 32, Colour::Black);
         surface.fillSolid(0, 0, 64, 3, Colour::White);
         surface.fillSolid(0, 0, 3, 32, Colour::White);
+    };
+    const QImage image = paint([&](Surface& surface) {
+        background(surface);
         surface.text(3, 3, "Hg");
     });
-    const QImage background = paint([](Surface& surface) {
-        surface.fillSolid(0, 0, 64, 32, Colour::Black);
-        surface.fillSolid(0, 0, 64, 3, Colour::White);
-        surface.fillSolid(0, 0, 3, 32, Colour::White);
-    });
 
-    EXPECT_EQ(image, background);
+    EXPECT_EQ(image, paint(background));
 }
 
 TEST(QtSurfaceTest, TextFromTheCurrentPositionContinuesWhereTheLastPieceEnded) {
@@ -221,4 +220,23 @@ TEST(QtSurfaceTest, DeviceSizeIsThePaintDevicesSize) {
     Size size;
     paint([&](Surface& surface) { size = surface.deviceSize(); });
     EXPECT_EQ(size, (Size{64, 32}));
+}
+
+TEST(QtSurfaceTest, IconsAreDrawnOpaque) {
+    const auto pencil = Picture::find("PENCIL");
+    ASSERT_TRUE(pencil.has_value());
+    const QImage image = paint([](Surface& surface) {
+        surface.fillSolid(0, 0, 64, 32, Colour::Black);
+        surface.drawIcon("PENCIL", 31, 0);
+        surface.drawIcon("NO_SUCH_ICON", 0, 0);
+    });
+
+    int mismatches = 0;
+    for (int y = 0; y < pencil->height(); ++y) {
+        for (int x = 0; x < pencil->width(); ++x)
+            mismatches += isBlack(image, 31 + x, y) != pencil->isBlack(x, y);
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(isBlack(image, 30, 5));
+    EXPECT_TRUE(isBlack(image, 0, 0));
 }

@@ -29,13 +29,20 @@ bool isBlack(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) < 128;
 }
 
+class QtWindowHostXorTest : public testing::Test {
+  protected:
+    QtWindowHostXorTest() {
+        widget.resize(60, 40);
+        windows.registerWindow(Window::Edit, &widget);
+    }
+
+    StripedWidget widget;
+    QtWindowHost windows;
+};
+
 } // namespace
 
-TEST(QtWindowHostTest, XorRectangleInvertsItsInsideAndTwiceRestoresTheWindow) {
-    StripedWidget widget;
-    widget.resize(60, 40);
-    QtWindowHost windows;
-    windows.registerWindow(Window::Edit, &widget);
+TEST_F(QtWindowHostXorTest, XorRectangleInvertsItsInsideAndTwiceRestoresTheWindow) {
     const QImage before = shot(widget);
 
     windows.xorRectangle(Window::Edit, 5, 5, 20, 30);
@@ -54,11 +61,7 @@ TEST(QtWindowHostTest, XorRectangleInvertsItsInsideAndTwiceRestoresTheWindow) {
     EXPECT_EQ(twice, before);
 }
 
-TEST(QtWindowHostTest, OverlappingXorRectanglesCombineByExclusiveOr) {
-    StripedWidget widget;
-    widget.resize(60, 40);
-    QtWindowHost windows;
-    windows.registerWindow(Window::Edit, &widget);
+TEST_F(QtWindowHostXorTest, OverlappingXorRectanglesCombineByExclusiveOr) {
     const QImage before = shot(widget);
 
     windows.xorRectangle(Window::Edit, 0, 0, 30, 30);
