@@ -24,8 +24,8 @@ std::uint8_t clampToMidi(int value) {
 } // namespace
 
 std::optional<MidiError> MidiConverter::walk(const Part& part) {
-    const int multiplicity = part.multiplicity();
-    assert(multiplicity >= 1 && "a part's systems have at least one staff");
+    // The file reader refuses a multiplicity below 1; a part made empty for it to fill has 0.
+    const int multiplicity = std::max<int>(part.multiplicity(), 1);
     const auto& staves = part.staves();
     int symbols = 0;
     for (int i = 0; i < staves.count(); ++i)

@@ -121,6 +121,14 @@ TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems)
                             "480:on64 544:off64");
 }
 
+TEST(MidiConverterTest, PartWithoutMultiplicityPlaysOneStaffAfterTheOther) {
+    Melody melody;
+    Part& part = addPart(melody, 0);
+    add(addStaff(part), fakeNote(50, 60, 64, 0));
+    add(addStaff(part), fakeNote(70, 62, 64, 1));
+    EXPECT_EQ(walked(part), "0:on60 64:off60 96:on62 160:off62");
+}
+
 TEST(MidiConverterTest, StaffWithoutClefReadsWithTheClefOfAnEarlierStaff) {
     Melody melody;
     Part& part = addPart(melody);
