@@ -19,3 +19,15 @@ void FlatNote::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
     kind = MidiKind::FlatNote;
     a = static_cast<std::int16_t>(a - 1);
 }
+
+void SharpNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
+    drawSign(surface, "B_SHARP", "B_SHARPUP", 3, x, y);
+}
+
+void NaturalNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
+    drawSign(surface, "B_NATURAL", "B_NATURALUP", 3, x, y);
+}
+
+void FlatNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
+    drawSign(surface, "B_FLAT", "B_FLATUP", 1, x, y);
+}

@@ -3,9 +3,12 @@
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
 #include "model/RecordTag.h"
+#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
 
+#include <array>
 #include <cassert>
+#include <string>
 
 void Clef::setX(std::int16_t) {}
 
@@ -23,8 +26,6 @@ void Clef::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b, std::i
 }
 
 void Clef::setKeySignature(std::int16_t selector, std::int16_t count) {
-    constexpr std::int16_t Sharps = 1;
-    constexpr std::int16_t Flats = 2;
     switch (selector) {
     case 0:
         m_keySignatureType = Sharps;
@@ -53,7 +54,45 @@ void Clef::listFields(FieldSink& sink) const {
     sink.field("keySignatureCount", m_keySignatureCount);
 }
 
-void Clef::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void Clef::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
+                std::int16_t) const {
+    switch (m_clefKind) {
+    case Treble:
+        // The G clef reaches above and below the staff; its cell is taller than the others.
+        drawPicture(surface, "B_KEYSOL_BIG", cellLeft(staffLeft), staffTop - 8, CellWidth, 45);
+        break;
+    case Bass:
+        drawPicture(surface, "B_KEYFA", cellLeft(staffLeft), staffTop + 2);
+        break;
+    default:
+        break;
+    }
+    drawKeySignature(surface, static_cast<std::int16_t>(staffLeft + x() + 4),
+                     static_cast<std::int16_t>(staffTop - 7));
+}
+
+void Clef::drawKeySignature(Surface& surface, std::int16_t x, std::int16_t y) const {
+    std::string_view base;
+    int top = y;
+    switch (m_keySignatureType) {
+    case Sharps:
+        base = "B_SHARP";
+        top -= 1;
+        break;
+    case Flats:
+        base = "B_FLAT";
+        top += 3;
+        break;
+    default:
+        return;
+    }
+    // The pictures hold the signs where they stand beside a treble clef; the bass clef's
+    // lines read a third lower, which is the same signature one line (6 pixels) down.
+    if (m_clefKind == Bass)
+        top += 6;
+    const std::string name = std::string(base) + "_" + std::to_string(m_keySignatureCount);
+    drawPicture(surface, name, x + 3, top, 60, 32);
+}
 
 void Beat::printOn(ByteBuffer& out) const {
     out.putByte(static_cast<std::uint8_t>(RecordTag::Beat));
@@ -66,7 +105,17 @@ void Beat::listFields(FieldSink& sink) const {
     sink.field("beatKind", m_beatKind);
 }
 
-void Beat::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void Beat::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
+                std::int16_t) const {
+    static constexpr std::array<std::string_view, 9> pictures{
+        "B_BEATC",  "B_BEATCBAR", "B_BEAT28", "B_BEAT24", "B_BEAT38",
+        "B_BEAT34", "B_BEAT48",   "B_BEAT44", "B_BEAT68",
+    };
+    if (m_beatKind < 0 || static_cast<std::size_t>(m_beatKind) >= pictures.size())
+        return;
+    drawPicture(surface, pictures[static_cast<std::size_t>(m_beatKind)], cellLeft(staffLeft),
+                staffTop + 4);
+}
 
 namespace {
 
@@ -111,4 +160,35 @@ void Bar::listFields(FieldSink& sink) const {
     sink.field("barKind", m_barKind);
 }
 
-void Bar::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void Bar::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
+               std::int16_t staffSpacing, std::int16_t groupPosition) const {
+    const Colour previousBrush = surface.selectBrush(Colour::Black);
+    const bool reachesNextStaff = groupPosition == 1 || groupPosition == 2;
+    const int top = staffTop;
+    const int bottom = staffTop + (reachesNextStaff ? staffSpacing : 24);
+    const int column = staffLeft + x();
+    const auto thickLine = [&](int left) {
+        surface.rectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                          static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(bottom));
+    };
+    switch (m_barKind) {
+    case SingleBar:
+        drawLine(surface, column, top, column, bottom);
+        break;
+    case DoubleBar:
+        drawLine(surface, column - 2, top, column - 2, bottom);
+        drawLine(surface, column + 2, top, column + 2, bottom);
+        break;
+    case StartBar:
+        thickLine(column);
+        drawLine(surface, column + 6, top, column + 6, bottom);
+        break;
+    case EndBar:
+        thickLine(column - 3);
+        drawLine(surface, column - 6, top, column - 6, bottom);
+        break;
+    default:
+        break;
+    }
+    surface.selectBrush(previousBrush);
+}

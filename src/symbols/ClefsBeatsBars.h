@@ -9,6 +9,11 @@
 class Clef final : public PointObject {
   public:
     static constexpr std::int16_t FixedX = 15;
+    static constexpr std::int16_t Treble = 0;
+    static constexpr std::int16_t Bass = 1;
+    /// keySignatureType: 0 none, 1 sharps, 2 flats.
+    static constexpr std::int16_t Sharps = 1;
+    static constexpr std::int16_t Flats = 2;
 
     /// clefKind 0 treble, 1 bass; a new clef has no key signature (type 0, count 0).
     Clef(std::int16_t clefKind, std::int16_t keySignatureType, std::int16_t keySignatureCount)
@@ -33,8 +38,13 @@ class Clef final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Clef"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
+    /// The clef's glyph (none for a kind other than treble or bass), then the key signature.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    /// The key signature's picture, drawn as beside a treble clef and 6 pixels lower beside a
+    /// bass clef; (x, y) is 4 pixels right of the clef's x and 7 above the staff's top.
+    /// Nothing without a signature, or for a count that has no picture.
+    virtual void drawKeySignature(Surface& surface, std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_clefKind;
@@ -53,6 +63,7 @@ class Beat final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Beat"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
+    /// The picture of the beatKind; nothing for a kind outside 0 to 8.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const override;
 
@@ -64,6 +75,8 @@ class Beat final : public PointObject {
 /// at the staff's ends and take no room on the grid.
 class Bar final : public PointObject {
   public:
+    static constexpr std::int16_t SingleBar = 0;
+    static constexpr std::int16_t DoubleBar = 1;
     static constexpr std::int16_t StartBar = 2;
     static constexpr std::int16_t EndBar = 3;
 
@@ -82,6 +95,9 @@ class Bar final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Bar"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
+    /// Lines and filled rectangles from the staff's top line down to its bottom line, or on
+    /// to the next staff's top for the first and middle staves of a system (groupPosition 1
+    /// and 2). Rectangles are filled black; the previous brush is selected again afterwards.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const override;
 

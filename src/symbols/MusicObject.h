@@ -57,7 +57,18 @@ class MusicObject : public Object {
     virtual void listFields(FieldSink& sink) const = 0;
 
   protected:
+    /// The standard picture cell; a point symbol's cell is centred on its x.
+    static constexpr int CellWidth = 32;
+    static constexpr int CellHeight = 20;
+
     explicit MusicObject(std::int16_t placementFlags) : m_placementFlags(placementFlags) {}
+
+    /// Combines the top-left width x height area of the named picture with the surface at
+    /// (x, y) by AND; a name the artwork does not have draws nothing.
+    static void drawPicture(Surface& surface, std::string_view name, int x, int y,
+                            int width = CellWidth, int height = CellHeight);
+    /// A line with the current pen, without its end point.
+    static void drawLine(Surface& surface, int x1, int y1, int x2, int y2);
 
   private:
     std::int16_t m_placementFlags;

@@ -2,6 +2,7 @@
 
 #include "model/ByteBuffer.h"
 #include "model/RecordTag.h"
+#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
 
 #include <algorithm>
@@ -10,6 +11,52 @@
 #include <limits>
 
 namespace {
+
+constexpr std::int16_t WholeNote = 256;
+constexpr std::int16_t HalfNote = 128;
+
+struct NotePictures {
+    std::int16_t duration;
+    std::string_view stemDown;
+    std::string_view stemUp;
+};
+
+constexpr std::array<NotePictures, 6> notePictures{{
+    {WholeNote, "B_FULLNOTE", "B_FULLNOTE"},
+    {HalfNote, "B_HALFNOTE", "B_HALFNOTEUP"},
+    {64, "B_QUARTERNOTE", "B_QUARTERNOTEUP"},
+    {32, "B_EIGHTHNOTE", "B_EIGHTHNOTEUP"},
+    {16, "B_SIXTEENTHNOTE", "B_SIXTEENTHNOTEUP"},
+    {8, "B_THIRTY2NOTE", "B_THIRTY2NOTEUP"},
+}};
+
+struct RestPicture {
+    std::int16_t duration;
+    std::string_view name;
+};
+
+// Whole and half rests are drawn as bars, not pictures.
+constexpr std::array<RestPicture, 4> restPictures{{
+    {64, "B_QUARTERPAUSE"},
+    {32, "B_EIGHTHPAUSE"},
+    {16, "B_SIXTEENTHPAUSE"},
+    {8, "B_THIRTY2PAUSE"},
+}};
+
+template <typename Row, std::size_t Size>
+const Row* rowFor(const std::array<Row, Size>& table, std::int16_t duration) {
+    const auto row = std::ranges::find(table, duration, &Row::duration);
+    return row == table.end() ? nullptr : &*row;
+}
+
+/// The cell row that the head's centre is on in the note's picture.
+int headRow(std::int16_t duration, bool stemUp) {
+    if (duration == WholeNote)
+        return 10;
+    return stemUp ? 15 : 4;
+}
+
+constexpr std::string_view restDot = "B_DOT4PAUSES";
 
 /// Indexed by the diatonic step, 0 C to 6 B.
 constexpr std::array<int, 7> semitone{0, 2, 4, 5, 7, 9, 11};
@@ -72,7 +119,45 @@ void NoteBase::listFields(FieldSink& sink) const {
     sink.field("dots", m_dots);
 }
 
-void NoteBase::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void NoteBase::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
+                    std::int16_t) const {
+    const int column = staffLeft + x();
+    // Ledger lines every 6 pixels from one line beyond the staff out to the head.
+    for (int k = -6; k >= m_y; k -= 6)
+        drawLine(surface, column - 5, staffTop + k, column + 6, staffTop + k);
+    for (int k = 30; k <= m_y; k += 6)
+        drawLine(surface, column - 5, staffTop + k, column + 6, staffTop + k);
+
+    const int left = cellLeft(staffLeft);
+    const int top = staffTop + m_y - headRow(m_duration, stemUp());
+    if (const NotePictures* pictures = rowFor(notePictures, m_duration))
+        drawPicture(surface, stemUp() ? pictures->stemUp : pictures->stemDown, left, top);
+    drawAccidental(surface, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 1));
+    if (m_dots == 1)
+        drawDot(surface, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top - 1));
+}
+
+void NoteBase::drawDot(Surface& surface, std::int16_t x, std::int16_t y) const {
+    // The whole note shares the rests' dot picture, brought back to the note's own cell.
+    if (m_duration == WholeNote) {
+        drawPicture(surface, restDot, x, y + 1);
+        return;
+    }
+    drawPicture(surface, stemUp() ? "B_DOTUP" : "B_DOTDOWN", x, y);
+}
+
+void NoteBase::drawSign(Surface& surface, std::string_view name, std::string_view upName,
+                        int wholeNoteDrop, std::int16_t x, std::int16_t y) const {
+    if (m_duration == WholeNote) {
+        drawPicture(surface, name, x, y + wholeNoteDrop);
+        return;
+    }
+    if (stemUp()) {
+        drawPicture(surface, upName, x, y);
+        return;
+    }
+    drawPicture(surface, name, x, y - 3);
+}
 
 void Rest::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b, std::int16_t&) const {
     kind = MidiKind::Rest;
@@ -93,4 +178,22 @@ void Rest::listFields(FieldSink& sink) const {
     sink.field("dots", m_dots);
 }
 
-void Rest::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void Rest::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
+                std::int16_t) const {
+    const int column = staffLeft + x();
+    if (m_duration == WholeNote || m_duration == HalfNote) {
+        const int top = staffTop + (m_duration == WholeNote ? 7 : 10);
+        surface.rectangle(static_cast<std::int16_t>(column - 5), static_cast<std::int16_t>(top),
+                          static_cast<std::int16_t>(column + 5),
+                          static_cast<std::int16_t>(top + 2));
+    } else if (const RestPicture* picture = rowFor(restPictures, m_duration)) {
+        drawPicture(surface, picture->name, cellLeft(staffLeft), staffTop + 2);
+    }
+    if (m_dots == 1)
+        drawDot(surface, static_cast<std::int16_t>(cellLeft(staffLeft)),
+                static_cast<std::int16_t>(staffTop - 2));
+}
+
+void Rest::drawDot(Surface& surface, std::int16_t x, std::int16_t y) const {
+    drawPicture(surface, restDot, x, y);
+}

@@ -4,10 +4,13 @@
 #include "symbols/PointObject.h"
 
 #include <cstdint>
+#include <string_view>
 
 /// A note head at a vertical position, with its duration and augmentation dots.
 class NoteBase : public PointObject {
   public:
+    static constexpr std::int16_t MiddleLine = 12;
+
     /// y is in pixels below the staff's top line, one diatonic step every 3.
     NoteBase(std::int16_t x, std::int16_t y, std::int16_t duration, std::int16_t dots)
         : PointObject(PlacementFlags::Free, x), m_y(y), m_duration(duration), m_dots(dots) {}
@@ -23,14 +26,29 @@ class NoteBase : public PointObject {
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
 
+    /// A head below the middle line (y > 12) takes its stem up, any other head down.
+    [[nodiscard]] bool stemUp() const { return m_y > MiddleLine; }
+
     void printOn(ByteBuffer& out) const final;
     void listFields(FieldSink& sink) const final;
+    /// Ledger lines, the picture of the duration with its stem, the accidental and, with
+    /// exactly one dot, the dot. A duration that has no picture still gets its accidental
+    /// and dot, placed as for a head with a stem.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const final;
+    /// The dot beside the head; (x, y) is the corner of the note's picture one pixel up.
+    virtual void drawDot(Surface& surface, std::int16_t x, std::int16_t y) const;
+    /// The sign left of the head; (x, y) is the corner of the note's picture one pixel down.
+    virtual void drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const = 0;
 
   protected:
     /// The record tag that tells the note's class.
     [[nodiscard]] virtual RecordTag recordTag() const = 0;
+    /// Draws an accidental's picture for `drawAccidental`: `name` beside a whole note, moved
+    /// down by wholeNoteDrop, or beside a stem-down head, 3 pixels up; `upName` beside a
+    /// stem-up head, at the point itself.
+    void drawSign(Surface& surface, std::string_view name, std::string_view upName,
+                  int wholeNoteDrop, std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_y;
@@ -44,6 +62,7 @@ class Note final : public NoteBase {
     using NoteBase::NoteBase;
 
     [[nodiscard]] std::string_view kindName() const override { return "Note"; }
+    void drawAccidental(Surface&, std::int16_t, std::int16_t) const override {}
 
   private:
     [[nodiscard]] RecordTag recordTag() const override { return RecordTag::Note; }
@@ -66,8 +85,12 @@ class Rest final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Rest"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
+    /// A whole or half rest is a bar hanging from the second line or sitting on the middle
+    /// one; the shorter ones are pictures. Then the dot, with exactly one.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    /// The dot at the corner (x, y) of its cell.
+    virtual void drawDot(Surface& surface, std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_duration;

@@ -51,6 +51,9 @@ class PointObject : public MusicObject {
     PointObject(std::int16_t placementFlags, std::int16_t x)
         : MusicObject(placementFlags), m_x(x) {}
 
+    /// The left edge of the symbol's picture cell on a staff starting at staffLeft.
+    [[nodiscard]] int cellLeft(int staffLeft) const { return staffLeft + m_x - CellWidth / 2; }
+
   private:
     std::int16_t m_x;
 };

@@ -2,6 +2,7 @@
 
 #include "model/ByteBuffer.h"
 #include "model/RecordTag.h"
+#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
 
 #include <algorithm>
@@ -26,4 +27,10 @@ void Text::listFields(FieldSink& sink) const {
     sink.textField("text", m_text);
 }
 
-void Text::draw(Surface&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) const {}
+void Text::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
+                std::int16_t) const {
+    if (m_text.empty())
+        return;
+    surface.text(static_cast<std::int16_t>(staffLeft + x()),
+                 static_cast<std::int16_t>(staffTop + m_yOffset), m_text);
+}

@@ -21,6 +21,8 @@ class Text final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Text"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
+    /// The text in the surface's font with its top-left corner at (staffLeft + x,
+    /// staffTop + yOffset), over what is there; an empty text draws nothing.
     void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
               std::int16_t staffSpacing, std::int16_t groupPosition) const override;
 
