@@ -1,0 +1,161 @@
+#include "dialogs/qt/DialogForms.h"
+
+#include "../MelodyWithParts.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/KeySignatureDialog.h"
+#include "dialogs/PageLayoutDialog.h"
+#include "dialogs/StaffWidthDialog.h"
+#include "model/Melody.h"
+#include "platform/qt/QtDialogControls.h"
+#include "platform/testing/ScriptedHost.h"
+#include "view/TextDialog.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Kind { Button, EditBox, ListBox, ScrollBar, Frame };
+
+struct Control {
+    int id;
+    Kind kind;
+};
+
+bool hasKind(QWidget* widget, Kind kind) {
+    switch (kind) {
+    case Kind::Button:
+        return qobject_cast<QAbstractButton*>(widget) != nullptr;
+    case Kind::EditBox:
+        return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case Kind::ListBox:
+        return qobject_cast<QListWidget*>(widget) != nullptr;
+    case Kind::ScrollBar:
+        return qobject_cast<QAbstractSlider*>(widget) != nullptr;
+    case Kind::Frame:
+        return widget != nullptr;
+    }
+    return false;
+}
+
+/// What the dialogs' logic works on while the forms are built.
+struct World {
+    World() {
+        addParts(melody, {"Violin", "Viola", "Cello"});
+        melody.setCurrentPart(1);
+    }
+
+    Melody melody;
+    ScriptedHost host;
+    std::int16_t keyCode = 0;
+};
+
+struct Case {
+    std::string_view resource;
+    std::string_view caption;
+    std::function<std::unique_ptr<Dialog>(World&)> logic;
+    std::vector<Control> controls;
+};
+
+std::vector<Case> cases() {
+    std::vector<Control> keys{{KeySignatureDialog::OkButton, Kind::Button},
+                              {KeySignatureDialog::CancelButton, Kind::Button},
+                              {KeySignatureDialog::Frame, Kind::Frame},
+                              {KeySignatureDialog::Divider, Kind::Frame}};
+    for (int n = 0; n < KeySignatureDialog::MaxAccidentals; ++n) {
+        keys.push_back({KeySignatureDialog::FirstSharpButton + n, Kind::Button});
+        keys.push_back({KeySignatureDialog::FirstFlatButton + n, Kind::Button});
+    }
+    return {
+        {"D_ABOUT",
+         AboutDialog::Caption,
+         [](World&) { return std::make_unique<AboutDialog>(); },
+         {{AboutDialog::OkButton, Kind::Button}, {AboutDialog::PictureButton, Kind::Button}}},
+        {"D_FILENEW",
+         StaffWidthDialog::Caption,
+         [](World&) { return std::make_unique<StaffWidthDialog>(); },
+         {{StaffWidthDialog::WidthList, Kind::ListBox},
+          {StaffWidthDialog::OkButton, Kind::Button},
+          {StaffWidthDialog::CancelButton, Kind::Button}}},
+        {"D_KEY_SIG",
+         KeySignatureDialog::Caption,
+         [](World& world) { return std::make_unique<KeySignatureDialog>(world.keyCode); },
+         keys},
+        {"D_LAYOUTPAGE",
+         PageLayoutDialog::Caption,
+         [](World& world) { return std::make_unique<PageLayoutDialog>(world.melody, world.host); },
+         {{PageLayoutDialog::OkButton, Kind::Button},
+          {PageLayoutDialog::CancelButton, Kind::Button},
+          {PageLayoutDialog::SinglePartButton, Kind::Button},
+          {PageLayoutDialog::ScoreButton, Kind::Button},
+          {PageLayoutDialog::PartList, Kind::ListBox},
+          {PageLayoutDialog::PixelsPerStaffBox, Kind::EditBox},
+          {PageLayoutDialog::ObjectWidthBox, Kind::EditBox},
+          {PageLayoutDialog::StyleFrame, Kind::Frame}}},
+        {"D_TEXT",
+         TextDialog::Caption,
+         [](World&) { return std::make_unique<TextDialog>(); },
+         {{TextDialog::EditBox, Kind::EditBox},
+          {TextDialog::OkButton, Kind::Button},
+          {TextDialog::CancelButton, Kind::Button}}},
+    };
+}
+
+/// With SORVEN_DIALOG_SHOTS set to a folder, each form is also saved there as a picture.
+void saveShot(QDialog& window, std::string_view resource) {
+    const QString folder = qEnvironmentVariable("SORVEN_DIALOG_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window.show();
+    window.adjustSize();
+    const QString file = QDir(folder).filePath(QString::fromLatin1(resource.data(),
+                                                                    qsizetype(resource.size())) +
+                                                ".png");
+    EXPECT_TRUE(window.grab().save(file));
+    window.hide();
+}
+
+} // namespace
+
+TEST(DialogFormsTest, EveryFormHasTheCaptionAndTheControlsItsLogicAddresses) {
+    const std::vector<NamedForm> forms = dialogForms();
+    for (const Case& row : cases()) {
+        SCOPED_TRACE(std::string(row.resource));
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](const NamedForm& named) {
+            return named.resourceName == row.resource;
+        });
+        ASSERT_NE(form, forms.end());
+        World world;
+        const std::unique_ptr<Dialog> logic = row.logic(world);
+        ASSERT_EQ(logic->resourceName(), row.resource);
+
+        QtDialogForm built = form->factory(nullptr);
+        ASSERT_NE(built.window, nullptr);
+        const std::unique_ptr<QDialog> window(built.window);
+        EXPECT_EQ(window->windowTitle().toStdString(), row.caption);
+        for (const Control& control : row.controls) {
+            SCOPED_TRACE(control.id);
+            const auto found = built.controls.find(control.id);
+            ASSERT_NE(found, built.controls.end());
+            EXPECT_TRUE(hasKind(found->second, control.kind));
+            EXPECT_TRUE(window->isAncestorOf(found->second));
+        }
+        QtDialogControls controls(built.controls);
+        logic->initialize(controls);
+        saveShot(*window, row.resource);
+    }
+}
+
+TEST(DialogFormsTest, EveryFormIsRegisteredWithTheHost) {
+    EXPECT_EQ(dialogForms().size(), cases().size());
+}
