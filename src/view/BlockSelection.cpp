@@ -69,7 +69,7 @@ struct BlockHeader {
 /// The symbols of `count` staff sections, or nothing when a section is cut short or holds a
 /// record that is not a symbol's: the whole block is read before any of it is pasted.
 [[nodiscard]] std::optional<std::vector<std::vector<NewSymbol>>> readStaffSections(ByteCursor& in,
-                                                                                 int count) {
+                                                                                   int count) {
     std::vector<std::vector<NewSymbol>> sections(static_cast<std::size_t>(count));
     for (std::vector<NewSymbol>& section : sections) {
         for (;;) {
@@ -154,8 +154,7 @@ void BlockSelection::takeSymbols(ByteBuffer* out, Removal removal) {
         Staff& staff = staves.at(c);
         const bool remove = removal == Removal::Remove;
         takeFrom(staff.pointObjects(), firstSystem, lastSystem, m_startX, m_endX, out, remove);
-        takeFrom(staff.continuousObjects(), firstSystem, lastSystem, m_startX, m_endX, out,
-                 remove);
+        takeFrom(staff.continuousObjects(), firstSystem, lastSystem, m_startX, m_endX, out, remove);
         if (out)
             out->putByte(staffEnd);
     }

@@ -133,11 +133,11 @@ void EditPainter::drawSelection(Surface& surface, int lastStaffOfSystem) const {
     const int halfColumn = m_melody.objectWidth() / 2;
     const Staff& last = part.staves().at(lastStaffOfSystem);
     const int left = first == m_selection.firstStaff() ? m_selection.startX() - halfColumn : 0;
-    const int right = first == m_selection.lastStaff() ? m_selection.endX() + halfColumn
-                                                       : last.width();
+    const int right =
+        first == m_selection.lastStaff() ? m_selection.endX() + halfColumn : last.width();
     const int top = part.staves().at(first).top();
-    surface.invertRect(static_cast<std::int16_t>(last.left() + left), static_cast<std::int16_t>(top),
-                       static_cast<std::int16_t>(right - left),
+    surface.invertRect(static_cast<std::int16_t>(last.left() + left),
+                       static_cast<std::int16_t>(top), static_cast<std::int16_t>(right - left),
                        static_cast<std::int16_t>(last.top() + staffBand - top));
 }
 

@@ -166,10 +166,9 @@ void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
             std::swap(m_dragX, m_anchorX);
         if (m_dragX != m_anchorX) {
             const std::int16_t halfColumn = m_melody.objectWidth() / 2;
-            m_editor.PlaceSpanningSymbol(*m_dragTool,
-                                         static_cast<std::int16_t>(m_anchorX + halfColumn),
-                                         static_cast<std::int16_t>(m_dragX - halfColumn),
-                                         m_anchorY);
+            m_editor.PlaceSpanningSymbol(
+                *m_dragTool, static_cast<std::int16_t>(m_anchorX + halfColumn),
+                static_cast<std::int16_t>(m_dragX - halfColumn), m_anchorY);
         }
         break;
     case DragMode::Hand:

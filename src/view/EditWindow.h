@@ -23,8 +23,8 @@ struct EditingState;
 /// position in units; editing happens only in single-part display.
 class EditWindow {
   public:
-    EditWindow(Melody& melody, EditingState& state, BlockSelection& selection,
-               StatusBar& statusBar, Host& host);
+    EditWindow(Melody& melody, EditingState& state, BlockSelection& selection, StatusBar& statusBar,
+               Host& host);
 
     /// Paints the window scrolled to `scroll` (the surface is shifted here) and, after the
     /// single-part paint, hands the visible systems to the status bar and invalidates it.
@@ -52,10 +52,6 @@ class EditWindow {
     void CmCopy();
     void CmPaste();
     void CmDelete();
-
-    [[nodiscard]] StaffEditor& editor() { return m_editor; }
-    [[nodiscard]] const TextTool& textTool() const { return m_textTool; }
-    [[nodiscard]] const BlockTools& blockTools() const { return m_blockTools; }
 
   private:
     enum class DragMode { Span, Hand };

@@ -111,8 +111,8 @@ void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::
     if (s == -1)
         return;
     Staff& staff = displayedPart().staves().at(s);
-    std::optional<NewSymbol> symbol = tool.create(
-        s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width());
+    std::optional<NewSymbol> symbol =
+        tool.create(s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width());
     if (!symbol) {
         changed();
         repaint(Erase::Yes);
@@ -143,16 +143,15 @@ void StaffEditor::PlaceSpanningSymbol(const SymbolTool& tool, std::int16_t x1, s
         repaint(Erase::Yes);
         return;
     }
-    insertSymbol(staff, std::move(*symbol),
-                 {.owner = Window::Main,
-                  .text = std::string(onlyOneSymbol),
-                  .icon = Icon::Exclamation});
+    insertSymbol(
+        staff, std::move(*symbol),
+        {.owner = Window::Main, .text = std::string(onlyOneSymbol), .icon = Icon::Exclamation});
 }
 
 void StaffEditor::insertSymbol(Staff& staff, NewSymbol symbol, const Message& refusal) {
-    const bool refused = symbol.point ? exclusiveAt(staff.pointObjects(), symbol.point->x())
-                                      : exclusiveAt(staff.continuousObjects(),
-                                                    symbol.continuous->xStart());
+    const bool refused = symbol.point
+                             ? exclusiveAt(staff.pointObjects(), symbol.point->x())
+                             : exclusiveAt(staff.continuousObjects(), symbol.continuous->xStart());
     if (refused) {
         m_host.messages().messageBox(refusal);
         return;
@@ -194,9 +193,11 @@ void StaffEditor::InsertStaff(std::int16_t y) {
     const int m = displayedPart().multiplicity();
     const int count = staves.count();
     const std::int16_t spacing = m_melody.pixelsPerStaff();
-    // Only the first staff of each system is looked at, its top compared unsigned.
+    // Only the first staff of each system is looked at. Its top is compared unsigned, as in
+    // every hit test: a point above the score counts as below it, and the system goes last.
     int i = 0;
-    while (i < count && static_cast<std::uint16_t>(staves.at(i).top()) < static_cast<std::uint16_t>(y))
+    while (i < count &&
+           static_cast<std::uint16_t>(staves.at(i).top()) < static_cast<std::uint16_t>(y))
         i += m;
     i = std::min(i, count);
     for (int k = i; k < count; ++k)
@@ -257,25 +258,30 @@ void StaffEditor::MoveColumn(std::int16_t x1, std::int16_t y1, std::int16_t x2, 
 }
 
 void StaffEditor::ApplyKeySignature(std::int16_t y, std::int16_t keySignature) {
-    const std::int16_t s = FindStaff(y);
-    if (s != -1) {
-        ObjectList<PointObject>& symbols = displayedPart().staves().at(s).pointObjects();
-        if (!symbols.isEmpty()) {
-            PointObject& first = symbols.at(0);
-            std::int16_t kind = 0;
-            std::int16_t a = 0;
-            std::int16_t b = 0;
-            std::int16_t c = 0;
-            first.midiInfo(kind, a, b, c);
-            if (kind == MidiKind::Clef) {
-                // Tens give sharps (0) or flats (1), units the count.
-                first.setKeySignature(static_cast<std::int16_t>(keySignature / 10),
-                                      static_cast<std::int16_t>(keySignature % 10));
-                changed();
-            }
-        }
+    if (PointObject* clef = leadingClef(y)) {
+        // Tens give sharps (0) or flats (1), units the count.
+        clef->setKeySignature(static_cast<std::int16_t>(keySignature / 10),
+                              static_cast<std::int16_t>(keySignature % 10));
+        changed();
     }
     repaint(Erase::Yes);
+}
+
+PointObject* StaffEditor::leadingClef(std::int16_t y) const {
+    const std::int16_t s = FindStaff(y);
+    if (s == -1)
+        return nullptr;
+    ObjectList<PointObject>& symbols = displayedPart().staves().at(s).pointObjects();
+    if (symbols.isEmpty())
+        return nullptr;
+    PointObject& first = symbols.at(0);
+    // Only the kind of the answer matters; a clef tells itself by it.
+    std::int16_t kind = 0;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    std::int16_t c = 0;
+    first.midiInfo(kind, a, b, c);
+    return kind == MidiKind::Clef ? &first : nullptr;
 }
 
 void StaffEditor::UpdateScrollRange() {
@@ -284,12 +290,13 @@ void StaffEditor::UpdateScrollRange() {
     const ObjectList<Staff>& staves = displayedPart().staves();
     if (staves.isEmpty())
         return;
-    // Whole scroll units, the sizes divided unsigned.
+    // Whole scroll units, the sizes divided unsigned: a negative top, which only a damaged
+    // file holds, reads as a far one rather than as a negative range.
     const auto width = static_cast<std::uint16_t>(m_melody.staffWidth());
     const auto lastTop = static_cast<std::uint16_t>(staves.at(staves.count() - 1).top());
-    m_host.windows().setScrollRange(Window::Edit,
-                                    {.horizontal = static_cast<std::int16_t>(width / horizontalScrollUnit),
-                                     .vertical = static_cast<std::int16_t>(lastTop / verticalScrollUnit)});
+    m_host.windows().setScrollRange(
+        Window::Edit, {.horizontal = static_cast<std::int16_t>(width / horizontalScrollUnit),
+                       .vertical = static_cast<std::int16_t>(lastTop / verticalScrollUnit)});
 }
 
 Part& StaffEditor::displayedPart() const {

@@ -9,6 +9,7 @@ class BlockSelection;
 class Host;
 class Melody;
 class Part;
+class PointObject;
 class Staff;
 class SymbolTool;
 struct NewSymbol;
@@ -60,6 +61,8 @@ class StaffEditor {
 
   private:
     [[nodiscard]] Part& displayedPart() const;
+    /// The first point symbol of the staff under y when it is a clef.
+    [[nodiscard]] PointObject* leadingClef(std::int16_t y) const;
     /// The staff under (x, y) when x also lies on it, else -1.
     [[nodiscard]] std::int16_t staffAt(std::int16_t x, std::int16_t y) const;
     /// Inserts the new symbol after those at its place, unless an exclusive one stands there:

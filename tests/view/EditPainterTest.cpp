@@ -116,8 +116,8 @@ TEST_F(EditPainterTest, OnlyStavesInTheWindowAreDrawnAndTheirSystemsCountedAsSho
     EXPECT_EQ(drawn, Lines{"s3 32 260 65 3"});
     Lines expected{"setOrigin 0 -240"};
     appendLines(expected, staffLines(32, 260, 496));
-    appendLines(expected, 
-        Lines{"moveTo 32 -1", "lineTo 32 284", "moveTo 527 -1", "lineTo 527 284"});
+    appendLines(expected,
+                Lines{"moveTo 32 -1", "lineTo 32 284", "moveTo 527 -1", "lineTo 527 284"});
     EXPECT_EQ(surface.calls(), expected);
 }
 

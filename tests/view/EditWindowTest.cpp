@@ -40,7 +40,9 @@ class EditWindowTest : public ::testing::Test, protected Editing {
         release(x, y);
     }
 
-    static Point at(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
+    static Point at(int x, int y) {
+        return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    }
 
     EditingState state;
     StatusBar statusBar{melody};
@@ -111,7 +113,8 @@ TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
         FakePalette palette;
         palette.shownCursor = row.palette == PaletteState::WithCursor ? &paletteCursor : nullptr;
         EditingState state{.currentTool = row.tool,
-                           .currentPalette = row.palette == PaletteState::None ? nullptr : &palette};
+                           .currentPalette =
+                               row.palette == PaletteState::None ? nullptr : &palette};
         EditWindow window(melody, state, selection, statusBar, host);
         window.WMSetCursor();
         EXPECT_EQ(ScriptedHost::cursorName(host.inner.windowCursor(Window::Edit)), row.cursor);

@@ -12,8 +12,9 @@
 /// group", in the order they were asked.
 class RecordingPoint final : public PointObject {
   public:
-    RecordingPoint(std::string label, std::int16_t x, std::vector<std::string>& log)
-        : PointObject(PlacementFlags::Free, x), m_label(std::move(label)), m_log(log) {}
+    RecordingPoint(std::string label, std::int16_t x, std::vector<std::string>& log,
+                   std::int16_t placementFlags = PlacementFlags::Free)
+        : PointObject(placementFlags, x), m_label(std::move(label)), m_log(log) {}
 
     [[nodiscard]] std::string_view kindName() const override { return "RecordingPoint"; }
     void printOn(ByteBuffer&) const override {}

@@ -174,10 +174,8 @@ TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
         bool placed;
     };
     const Row rows[] = {
-        {"left of the staff", left - 1, 70, false},
-        {"the staff's first pixel", left, 70, true},
-        {"its last pixel", left + 495, 70, true},
-        {"past its end", left + 496, 70, false},
+        {"left of the staff", left - 1, 70, false}, {"the staff's first pixel", left, 70, true},
+        {"its last pixel", left + 495, 70, true},   {"past its end", left + 496, 70, false},
         {"too far below", left + 100, 200, false},
     };
     for (const Row& row : rows) {
@@ -271,17 +269,21 @@ TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBott
         editing.editor.EraseAt(static_cast<std::int16_t>(left + row.relativeX),
                                static_cast<std::int16_t>(65 + row.relativeY));
         EXPECT_EQ(contents(staff), row.after);
-        EXPECT_EQ(editing.melody.modified(), contents(staff) != "Note@50 Dynamic@50 Note@70 | Hairpin@50-90");
+        EXPECT_EQ(editing.melody.modified(),
+                  contents(staff) != "Note@50 Dynamic@50 Note@70 | Hairpin@50-90");
         EXPECT_EQ(editing.host.log(), std::vector<std::string>{"invalidate Edit erase"});
     }
 }
 
-TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsOnTheStaff) {
+TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsButNothingOfAnotherStaffClass) {
     addPart(melody, 1, {65});
+    std::vector<std::string> unused;
     append(staff(0), std::make_unique<Clef>(0, 0, 0));
+    append(staff(0), std::make_unique<RecordingPoint>("odd", 18, unused, 0x102));
     append(staff(0), std::make_unique<Bar>(24, 2));
     editor.EraseAt(left + 20, 70);
-    EXPECT_EQ(contents(staff(0)), "");
+    editor.EraseAt(left + 20, 100);
+    EXPECT_EQ(contents(staff(0)), "RecordingPoint@18");
 }
 
 TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheClick) {
@@ -291,30 +293,32 @@ TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheC
         std::vector<int> before;
         int y;
         std::vector<int> after;
-        int oldFirstStaffAt;
+        int markedStaff;
+        int markedStaffAfter;
     };
     const Row rows[] = {
-        {"empty part", 2, {}, 100, {65, 130}, -1},
-        {"below the last system", 2, {65, 130}, 200, {65, 130, 195, 260}, 0},
-        {"above the first system", 2, {65, 130, 195, 260}, 10, {65, 130, 195, 260, 325, 390}, 2},
-        {"between systems", 1, {65, 130, 195}, 140, {65, 130, 195, 260}, 0},
+        {"empty part", 2, {}, 100, {65, 130}, -1, -1},
+        {"below the last system", 2, {65, 130}, 200, {65, 130, 195, 260}, 0, 0},
+        {"above the first system", 2, {65, 130, 195, 260}, 10, {65, 130, 195, 260, 325, 390}, 0, 2},
+        {"within a system", 2, {65, 130, 195, 260}, 100, {65, 130, 195, 260, 325, 390}, 1, 1},
+        {"between systems", 1, {65, 130, 195}, 140, {65, 130, 195, 260}, 2, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
         Part& part = addPart(editing.melody, row.multiplicity, row.before);
-        if (row.oldFirstStaffAt >= 0)
-            appendNotes(part.staves().at(0), {50});
+        if (row.markedStaff >= 0)
+            appendNotes(part.staves().at(row.markedStaff), {50});
         editing.editor.InsertSystem(static_cast<std::int16_t>(row.y));
         EXPECT_EQ(tops(part), row.after);
-        if (row.oldFirstStaffAt >= 0) {
-            EXPECT_EQ(contents(part.staves().at(row.oldFirstStaffAt)), "Note@50");
+        if (row.markedStaff >= 0) {
+            EXPECT_EQ(contents(part.staves().at(row.markedStaffAfter)), "Note@50");
         }
         EXPECT_EQ(part.staves().at(0).width(), 496);
         EXPECT_TRUE(editing.melody.modified());
         EXPECT_EQ(editing.host.log().back(), "invalidate Edit erase");
-        EXPECT_TRUE(logged(editing.host, "setScrollRange Edit 6 " +
-                                             std::to_string(row.after.back() / 20)));
+        EXPECT_TRUE(
+            logged(editing.host, "setScrollRange Edit 6 " + std::to_string(row.after.back() / 20)));
     }
 }
 
@@ -454,7 +458,8 @@ TEST_F(StaffEditorTest, TheKeySignatureOnNothingOnlyRepaints) {
     editor.ApplyKeySignature(70, 3);
     editor.ApplyKeySignature(300, 3);
     EXPECT_FALSE(melody.modified());
-    EXPECT_EQ(host.log(), (std::vector<std::string>{"invalidate Edit erase", "invalidate Edit erase"}));
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"invalidate Edit erase", "invalidate Edit erase"}));
 }
 
 TEST_F(StaffEditorTest, TheScrollRangeCoversTheStaffWidthAndTheLastStaff) {

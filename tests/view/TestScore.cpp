@@ -51,8 +51,8 @@ std::string contents(const Staff& staff) {
     line += '|';
     for (int i = 0; i < staff.continuousObjects().count(); ++i) {
         const ContinuousObject& symbol = staff.continuousObjects().at(i);
-        line += ' ' + std::string(symbol.kindName()) + '@' + std::to_string(symbol.xStart()) +
-                '-' + std::to_string(symbol.xEnd());
+        line += ' ' + std::string(symbol.kindName()) + '@' + std::to_string(symbol.xStart()) + '-' +
+                std::to_string(symbol.xEnd());
     }
     return line;
 }

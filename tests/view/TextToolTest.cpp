@@ -55,8 +55,8 @@ TEST_F(TextToolTest, TheTextGoesAboveTheStaffForAClickInItsUpperHalf) {
         EXPECT_EQ(text->yOffset(), row.yOffset);
         EXPECT_EQ(text->text(), "Allegro");
     }
-    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_TEXT", "runModal D_TEXT",
-                                                    "runModal D_TEXT"}));
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"runModal D_TEXT", "runModal D_TEXT", "runModal D_TEXT"}));
 }
 
 TEST_F(TextToolTest, OkKeepsAtMostFourteenOfTheFifteenCharactersTheBoxTakes) {

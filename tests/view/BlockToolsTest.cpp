@@ -1,0 +1,68 @@
+#include "view/BlockTools.h"
+
+#include "TestScore.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+class BlockToolsTest : public ::testing::Test, protected Editing {
+  protected:
+    BlockTools tools{selection, melody};
+};
+
+TEST_F(BlockToolsTest, TheFiveToolsAreUnnamedWithTheirKindCodesAndCategories) {
+    struct Row {
+        const char* name;
+        const SymbolTool& tool;
+        std::int16_t kindCode;
+        PlacementCategory category;
+    };
+    const Row rows[] = {
+        {"select", tools.select(), 112, PlacementCategory::Continuous},
+        {"cut", tools.cut(), 113, PlacementCategory::Point},
+        {"copy", tools.copy(), 114, PlacementCategory::Point},
+        {"paste", tools.paste(), 115, PlacementCategory::Point},
+        {"delete", tools.remove(), 116, PlacementCategory::Point},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.tool.kindCode(), row.kindCode);
+        EXPECT_EQ(row.tool.placementCategory(), row.category);
+        EXPECT_TRUE(row.tool.name().empty());
+    }
+}
+
+TEST_F(BlockToolsTest, SelectMarksTheDraggedColumnsInTheSystemOfTheStaff) {
+    addPart(melody, 2, {65, 130, 195, 260});
+    EXPECT_FALSE(tools.select().create(3, 50, 110, 0).has_value());
+    EXPECT_EQ(selection.firstStaff(), 2);
+    EXPECT_EQ(selection.lastStaff(), 2);
+    EXPECT_EQ(selection.startX(), 50);
+    EXPECT_EQ(selection.endX(), 110);
+}
+
+TEST_F(BlockToolsTest, PasteGoesIntoTheSystemOfTheClickedStaffAtTheClickedColumn) {
+    addPart(melody, 2, {65, 130, 195, 260});
+    appendNotes(staff(0), {50});
+    appendNotes(staff(1), {70});
+    selection.Select(0, 50, 0, 70);
+    EXPECT_FALSE(tools.cut().create(0, 0, 0, 0).has_value());
+    EXPECT_FALSE(tools.paste().create(3, 210, 0, 496).has_value());
+    EXPECT_EQ(contents(staff(2)), "Note@210");
+    EXPECT_EQ(contents(staff(3)), "Note@230");
+}
+
+TEST_F(BlockToolsTest, CopyAndDeleteActOnTheSelection) {
+    addPart(melody, 1, {65});
+    appendNotes(staff(0), {50});
+    selection.Select(0, 50, 0, 50);
+    EXPECT_FALSE(tools.copy().create(0, 0, 0, 0).has_value());
+    EXPECT_TRUE(host.data(blockClipboardFormat).has_value());
+    EXPECT_FALSE(tools.remove().create(0, 0, 0, 0).has_value());
+    EXPECT_EQ(contents(staff(0)), "");
+    EXPECT_TRUE(selection.isEmpty());
+}
+
+} // namespace
