@@ -36,6 +36,8 @@ void MidiEventTable::sortStaff(std::size_t begin, std::size_t end) {
     std::size_t budget = 4 * (end - begin);
     for (std::size_t i = begin + 1; i < end; ++i) {
         const MidiEvent event = m_events[i];
+        if (!earlier(event, m_events[i - 1]))
+            continue;
         std::size_t j = i;
         for (; j > begin && earlier(event, m_events[j - 1]); --j)
             m_events[j] = m_events[j - 1];
