@@ -167,10 +167,6 @@ void Bar::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
     const int top = staffTop;
     const int bottom = staffTop + (reachesNextStaff ? staffSpacing : 24);
     const int column = staffLeft + x();
-    const auto thickLine = [&](int left) {
-        surface.rectangle(static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
-                          static_cast<std::int16_t>(left + 4), static_cast<std::int16_t>(bottom));
-    };
     switch (m_barKind) {
     case SingleBar:
         drawLine(surface, column, top, column, bottom);
@@ -180,11 +176,11 @@ void Bar::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
         drawLine(surface, column + 2, top, column + 2, bottom);
         break;
     case StartBar:
-        thickLine(column);
+        drawRectangle(surface, column, top, column + 4, bottom);
         drawLine(surface, column + 6, top, column + 6, bottom);
         break;
     case EndBar:
-        thickLine(column - 3);
+        drawRectangle(surface, column - 3, top, column + 1, bottom);
         drawLine(surface, column - 6, top, column - 6, bottom);
         break;
     default:

@@ -17,3 +17,8 @@ void MusicObject::drawLine(Surface& surface, int x1, int y1, int x2, int y2) {
     surface.moveTo(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
     surface.lineTo(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
 }
+
+void MusicObject::drawRectangle(Surface& surface, int x1, int y1, int x2, int y2) {
+    surface.rectangle(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
+                      static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
+}

@@ -69,6 +69,9 @@ class MusicObject : public Object {
                             int width = CellWidth, int height = CellHeight);
     /// A line with the current pen, without its end point.
     static void drawLine(Surface& surface, int x1, int y1, int x2, int y2);
+    /// Outlined with the pen and filled with the current brush, without its right and bottom
+    /// edges.
+    static void drawRectangle(Surface& surface, int x1, int y1, int x2, int y2);
 
   private:
     std::int16_t m_placementFlags;

@@ -183,9 +183,7 @@ void Rest::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
     const int column = staffLeft + x();
     if (m_duration == WholeNote || m_duration == HalfNote) {
         const int top = staffTop + (m_duration == WholeNote ? 7 : 10);
-        surface.rectangle(static_cast<std::int16_t>(column - 5), static_cast<std::int16_t>(top),
-                          static_cast<std::int16_t>(column + 5),
-                          static_cast<std::int16_t>(top + 2));
+        drawRectangle(surface, column - 5, top, column + 5, top + 2);
     } else if (const RestPicture* picture = rowFor(restPictures, m_duration)) {
         drawPicture(surface, picture->name, cellLeft(staffLeft), staffTop + 2);
     }

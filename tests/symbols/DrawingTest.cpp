@@ -99,9 +99,8 @@ TEST(NoteDrawingTest, LedgerLinesFromOneLineBeyondTheStaffOutToTheHead) {
         std::vector<int> ledgerLines; // below the staff's top
     };
     const std::vector<Row> rows{
-        {0, {}},       {-3, {}},  {-6, {-6}}, {-9, {-6}},     {-12, {-6, -12}},
-        {-18, {-6, -12, -18}},    {24, {}},   {27, {}},       {30, {30}},
-        {33, {30}},    {36, {30, 36}},        {42, {30, 36, 42}},
+        {0, {}},  {-3, {}}, {-6, {-6}}, {-9, {-6}}, {-12, {-6, -12}}, {-18, {-6, -12, -18}},
+        {24, {}}, {27, {}}, {30, {30}}, {33, {30}}, {36, {30, 36}},   {42, {30, 36, 42}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("y " + std::to_string(row.y));
@@ -118,16 +117,21 @@ TEST(NoteDrawingTest, LedgerLinesFromOneLineBeyondTheStaffOutToTheHead) {
 
 TEST(NoteDrawingTest, OneDotBesideTheHeadOfItsStemDirection) {
     expectDrawings({
-        {"dotted eighth up", make<Note>(50, 18, 32, 1),
+        {"dotted eighth up",
+         make<Note>(50, 18, 32, 1),
          {cell("B_EIGHTHNOTEUP", 66, T + 3), cell("B_DOTUP", 66, T + 2)}},
-        {"dotted eighth down", make<Note>(50, 9, 32, 1),
+        {"dotted eighth down",
+         make<Note>(50, 9, 32, 1),
          {cell("B_EIGHTHNOTE", 66, T + 5), cell("B_DOTDOWN", 66, T + 4)}},
-        {"dotted quarter on the middle line is down", make<Note>(50, 12, 64, 1),
+        {"dotted quarter on the middle line is down",
+         make<Note>(50, 12, 64, 1),
          {cell("B_QUARTERNOTE", 66, T + 8), cell("B_DOTDOWN", 66, T + 7)}},
-        {"dotted whole takes the rests' dot in its own cell", make<Note>(50, 6, 256, 1),
+        {"dotted whole takes the rests' dot in its own cell",
+         make<Note>(50, 6, 256, 1),
          {cell("B_FULLNOTE", 66, T - 4), cell("B_DOT4PAUSES", 66, T - 4)}},
         {"two dots draw none", make<Note>(50, 18, 32, 2), {cell("B_EIGHTHNOTEUP", 66, T + 3)}},
-        {"a negative count draws none", make<Note>(50, 18, 32, -1),
+        {"a negative count draws none",
+         make<Note>(50, 18, 32, -1),
          {cell("B_EIGHTHNOTEUP", 66, T + 3)}},
     });
 }
@@ -136,7 +140,8 @@ TEST(NoteDrawingTest, AnUnknownDurationDrawsNoPictureButItsAccidentalAndDot) {
     expectDrawings({
         {"plain note", make<Note>(50, 12, 100, 0), {}},
         {"dotted, stem down", make<Note>(50, 12, 100, 1), {cell("B_DOTDOWN", 66, T + 7)}},
-        {"sharp and dotted, stem up", make<SharpNote>(50, 18, 0, 1),
+        {"sharp and dotted, stem up",
+         make<SharpNote>(50, 18, 0, 1),
          {cell("B_SHARPUP", 66, T + 4), cell("B_DOTUP", 66, T + 2)}},
         {"ledger lines stay", make<Note>(50, -6, 100, 0), {line(77, T - 6, 88, T - 6)}},
     });
@@ -144,25 +149,35 @@ TEST(NoteDrawingTest, AnUnknownDurationDrawsNoPictureButItsAccidentalAndDot) {
 
 TEST(AccidentalDrawingTest, SignBesideTheHeadByClassAndStemDirection) {
     expectDrawings({
-        {"sharp quarter up", make<SharpNote>(50, 18, 64, 0),
+        {"sharp quarter up",
+         make<SharpNote>(50, 18, 64, 0),
          {cell("B_QUARTERNOTEUP", 66, T + 3), cell("B_SHARPUP", 66, T + 4)}},
-        {"sharp quarter down", make<SharpNote>(50, 6, 64, 0),
+        {"sharp quarter down",
+         make<SharpNote>(50, 6, 64, 0),
          {cell("B_QUARTERNOTE", 66, T + 2), cell("B_SHARP", 66, T + 0)}},
-        {"sharp whole", make<SharpNote>(50, 12, 256, 0),
+        {"sharp whole",
+         make<SharpNote>(50, 12, 256, 0),
          {cell("B_FULLNOTE", 66, T + 2), cell("B_SHARP", 66, T + 6)}},
-        {"natural on the middle line is down", make<NaturalNote>(50, 12, 64, 0),
+        {"natural on the middle line is down",
+         make<NaturalNote>(50, 12, 64, 0),
          {cell("B_QUARTERNOTE", 66, T + 8), cell("B_NATURAL", 66, T + 6)}},
-        {"natural one step lower is up", make<NaturalNote>(50, 15, 64, 0),
+        {"natural one step lower is up",
+         make<NaturalNote>(50, 15, 64, 0),
          {cell("B_QUARTERNOTEUP", 66, T + 0), cell("B_NATURALUP", 66, T + 1)}},
-        {"natural whole", make<NaturalNote>(50, 12, 256, 0),
+        {"natural whole",
+         make<NaturalNote>(50, 12, 256, 0),
          {cell("B_FULLNOTE", 66, T + 2), cell("B_NATURAL", 66, T + 6)}},
-        {"flat whole", make<FlatNote>(50, 12, 256, 0),
+        {"flat whole",
+         make<FlatNote>(50, 12, 256, 0),
          {cell("B_FULLNOTE", 66, T + 2), cell("B_FLAT", 66, T + 4)}},
-        {"flat half down", make<FlatNote>(50, 12, 128, 0),
+        {"flat half down",
+         make<FlatNote>(50, 12, 128, 0),
          {cell("B_HALFNOTE", 66, T + 8), cell("B_FLAT", 66, T + 6)}},
-        {"flat half up", make<FlatNote>(50, 15, 128, 0),
+        {"flat half up",
+         make<FlatNote>(50, 15, 128, 0),
          {cell("B_HALFNOTEUP", 66, T + 0), cell("B_FLATUP", 66, T + 1)}},
-        {"ledger line, picture, sign, dot", make<SharpNote>(50, 30, 32, 1),
+        {"ledger line, picture, sign, dot",
+         make<SharpNote>(50, 30, 32, 1),
          {line(77, T + 30, 88, T + 30), cell("B_EIGHTHNOTEUP", 66, T + 15),
           cell("B_SHARPUP", 66, T + 16), cell("B_DOTUP", 66, T + 14)}},
     });
@@ -176,13 +191,16 @@ TEST(RestDrawingTest, BarsForWholeAndHalfPicturesForTheShorterOnes) {
         {"eighth", make<Rest>(50, 32, 0), {cell("B_EIGHTHPAUSE", 66, T + 2)}},
         {"sixteenth", make<Rest>(50, 16, 0), {cell("B_SIXTEENTHPAUSE", 66, T + 2)}},
         {"thirty-second", make<Rest>(50, 8, 0), {cell("B_THIRTY2PAUSE", 66, T + 2)}},
-        {"dotted quarter", make<Rest>(50, 64, 1),
+        {"dotted quarter",
+         make<Rest>(50, 64, 1),
          {cell("B_QUARTERPAUSE", 66, T + 2), cell("B_DOT4PAUSES", 66, T - 2)}},
-        {"dotted whole", make<Rest>(50, 256, 1),
+        {"dotted whole",
+         make<Rest>(50, 256, 1),
          {"rectangle 77 47 87 49", cell("B_DOT4PAUSES", 66, T - 2)}},
         {"two dots draw none", make<Rest>(50, 64, 2), {cell("B_QUARTERPAUSE", 66, T + 2)}},
         {"unknown duration", make<Rest>(50, 100, 0), {}},
-        {"unknown duration keeps its dot", make<Rest>(50, 100, 1),
+        {"unknown duration keeps its dot",
+         make<Rest>(50, 100, 1),
          {cell("B_DOT4PAUSES", 66, T - 2)}},
     });
 }
@@ -195,10 +213,12 @@ TEST(ClefDrawingTest, GlyphThenKeySignatureBesideIt) {
         {"bass without signature", make<Clef>(1, 0, 0), {bass}},
         {"treble, three flats", make<Clef>(0, 2, 3), {treble, "copyAnd B_FLAT_3 54 36 60 32"}},
         {"treble, one sharp", make<Clef>(0, 1, 1), {treble, "copyAnd B_SHARP_1 54 32 60 32"}},
-        {"bass, two sharps one line lower", make<Clef>(1, 1, 2),
+        {"bass, two sharps one line lower",
+         make<Clef>(1, 1, 2),
          {bass, "copyAnd B_SHARP_2 54 38 60 32"}},
         {"bass, seven flats", make<Clef>(1, 2, 7), {bass, "copyAnd B_FLAT_7 54 42 60 32"}},
-        {"unknown clef kind: no glyph, signature as for treble", make<Clef>(2, 1, 7),
+        {"unknown clef kind: no glyph, signature as for treble",
+         make<Clef>(2, 1, 7),
          {"copyAnd B_SHARP_7 54 32 60 32"}},
         {"no signature type ignores the count", make<Clef>(0, 0, 3), {treble}},
         {"unknown signature type", make<Clef>(1, 3, 3), {bass}},
@@ -225,11 +245,14 @@ TEST(BarDrawingTest, LinesAndFilledRectanglesByKind) {
     const std::string restore = "selectBrush White";
     expectDrawings({
         {"single", make<Bar>(100, 0), {black, line(132, T, 132, T + 24), restore}},
-        {"double", make<Bar>(100, 1),
+        {"double",
+         make<Bar>(100, 1),
          {black, line(130, T, 130, T + 24), line(134, T, 134, T + 24), restore}},
-        {"start bar at the left end", make<Bar>(0, 2),
+        {"start bar at the left end",
+         make<Bar>(0, 2),
          {black, "rectangle 32 40 36 64", line(38, T, 38, T + 24), restore}},
-        {"end bar at 496", make<Bar>(496, 3),
+        {"end bar at 496",
+         make<Bar>(496, 3),
          {black, "rectangle 525 40 529 64", line(522, T, 522, T + 24), restore}},
         {"unknown kind draws nothing", make<Bar>(100, 4), {black, restore}},
         {"negative kind draws nothing", make<Bar>(100, -1), {black, restore}},
@@ -253,8 +276,9 @@ TEST(BarDrawingTest, ReachesTheNextStaffFromTheFirstAndMiddleStavesOfASystem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(joined(drawn(Bar(100, 0), row.staffSpacing, row.groupPosition)),
-                  joined({"selectBrush Black", line(132, T, 132, row.bottom), "selectBrush White"}));
+        EXPECT_EQ(
+            joined(drawn(Bar(100, 0), row.staffSpacing, row.groupPosition)),
+            joined({"selectBrush Black", line(132, T, 132, row.bottom), "selectBrush White"}));
         EXPECT_EQ(drawn(Bar(0, 2), row.staffSpacing, row.groupPosition)[1],
                   "rectangle 32 40 36 " + std::to_string(row.bottom));
     }
@@ -324,7 +348,8 @@ TEST(TextDrawingTest, WrittenFromTheColumnAtItsOffsetAndWhole) {
     expectDrawings({
         {"above the staff", make<Text>(50, -21, "Allegro"), {"text 82 19 \"Allegro\""}},
         {"below the staff", make<Text>(50, 30, "Allegro"), {"text 82 70 \"Allegro\""}},
-        {"fifteen characters", make<Text>(50, 30, "Andante moderat"),
+        {"fifteen characters",
+         make<Text>(50, 30, "Andante moderat"),
          {"text 82 70 \"Andante moderat\""}},
         {"empty", make<Text>(50, 30, ""), {}},
     });
