@@ -36,6 +36,14 @@ class BlockSelectionTest : public ::testing::Test, protected Editing {
         selection.Select(0, 50, 0, 110);
     }
 
+    /// The block of the notes at 50, 70 and 110.
+    [[nodiscard]] static std::vector<std::uint8_t> threeNotesBlock() {
+        const Note n50(50, 12, 64, 0);
+        const Note n70(70, 12, 64, 0);
+        const Note n110(110, 12, 64, 0);
+        return block(1, 50, 110, {{&n50, &n70, &n110}});
+    }
+
     [[nodiscard]] std::vector<std::uint8_t> clipboard() const {
         return host.data(blockClipboardFormat).value_or(std::vector<std::uint8_t>{});
     }
@@ -44,21 +52,30 @@ class BlockSelectionTest : public ::testing::Test, protected Editing {
 TEST_F(BlockSelectionTest, CopyWritesTheSymbolsOfTheColumnRange) {
     selectFiveNotes();
     selection.Copy();
-    const Note n50(50, 12, 64, 0);
-    const Note n70(70, 12, 64, 0);
-    const Note n110(110, 12, 64, 0);
-    EXPECT_EQ(clipboard(), block(1, 50, 110, {{&n50, &n70, &n110}}));
+    EXPECT_EQ(clipboard(), threeNotesBlock());
     EXPECT_EQ(contents(staff(0)), "Note@30 Note@50 Note@70 Note@110 Note@130");
     EXPECT_EQ(selection.firstStaff(), 0);
+}
+
+TEST_F(BlockSelectionTest, TheBlockIsTheHeaderThenEachStaffsRecordsAndTheByte2) {
+    addPart(melody, 2, {65, 130});
+    append(staff(0), std::make_unique<Note>(50, 12, 64, 1));
+    append(staff(1), std::make_unique<Hairpin>(50, 70, -1));
+    selection.Select(0, 50, 0, 70);
+    selection.Copy();
+    const std::vector<std::uint8_t> expected{
+        2,  0,  0, 0,  50, 0,    70,   0,       // multiplicity, span, start x, end x
+        5,  50, 0, 12, 0,  64,   0,    1, 0, 2, // a dotted quarter note at 50, y 12
+        11, 50, 0, 70, 0,  0xFF, 0xFF, 2,       // a diminuendo from 50 to 70
+    };
+    EXPECT_EQ(clipboard(), expected);
+    EXPECT_EQ(host.log(), std::vector<std::string>{"setData 0x0200 26"});
 }
 
 TEST_F(BlockSelectionTest, CutAlsoRemovesThemAndClearsTheSelection) {
     selectFiveNotes();
     selection.Cut();
-    const Note n50(50, 12, 64, 0);
-    const Note n70(70, 12, 64, 0);
-    const Note n110(110, 12, 64, 0);
-    EXPECT_EQ(clipboard(), block(1, 50, 110, {{&n50, &n70, &n110}}));
+    EXPECT_EQ(clipboard(), threeNotesBlock());
     EXPECT_EQ(contents(staff(0)), "Note@30 Note@130");
     EXPECT_TRUE(selection.isEmpty());
     EXPECT_EQ(selection.startX(), 50);

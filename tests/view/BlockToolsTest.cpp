@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 class BlockToolsTest : public ::testing::Test, protected Editing {

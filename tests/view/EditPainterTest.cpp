@@ -35,15 +35,6 @@ Lines verticalLines(const Lines& calls) {
     return lines;
 }
 
-Lines callsNamed(const Lines& calls, std::string_view name) {
-    Lines found;
-    for (const std::string& call : calls) {
-        if (call.starts_with(name))
-            found.push_back(call);
-    }
-    return found;
-}
-
 /// The five lines of a staff as the surface gets them.
 Lines staffLines(int left, int top, int width) {
     Lines lines;
@@ -70,7 +61,8 @@ class EditPainterTest : public ::testing::Test, protected Editing {
         Part& part = addPart(melody, multiplicity, tops);
         for (int i = 0; i < part.staves().count(); ++i)
             append(part.staves().at(i),
-                   std::make_unique<RecordingPoint>(prefix + std::to_string(i), 50, drawn));
+                   std::make_unique<Recording<PointObject>>(prefix + std::to_string(i), drawn,
+                                                            PlacementFlags::Free, 50));
         return part;
     }
 
@@ -85,7 +77,8 @@ class EditPainterTest : public ::testing::Test, protected Editing {
 
 TEST_F(EditPainterTest, AOneStaffSystemIsClosedAtBothEndsOfItsStaff) {
     Part& part = addLabelledPart(1, {65}, "s");
-    append(part.staves().at(0), std::make_unique<RecordingSpan>("span", drawn));
+    append(part.staves().at(0), std::make_unique<Recording<ContinuousObject>>(
+                                    "span", drawn, PlacementFlags::Free, 0, 0));
     EXPECT_EQ(paint(), (VisibleSystems{1, 1}));
     Lines expected{"setOrigin 0 0"};
     appendLines(expected, staffLines(32, 65, 496));

@@ -19,15 +19,6 @@ namespace {
 using Lines = std::vector<std::string>;
 constexpr int left = Staff::DefaultLeft;
 
-Lines callsNamed(const Lines& calls, std::string_view name) {
-    Lines found;
-    for (const std::string& call : calls) {
-        if (call.starts_with(name))
-            found.push_back(call);
-    }
-    return found;
-}
-
 class EditWindowTest : public ::testing::Test, protected Editing {
   protected:
     EditWindowTest() { host.setClientSize(Window::Edit, {640, 480}); }

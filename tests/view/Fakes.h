@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/testing/CallLog.h"
 #include "symbols/ContinuousObject.h"
 #include "symbols/PointObject.h"
 #include "symbols/SymbolTool.h"
@@ -8,35 +9,23 @@
 #include <string>
 #include <vector>
 
-/// Symbols that draw nothing and log each draw call as "label staffLeft staffTop spacing
-/// group", in the order they were asked.
-class RecordingPoint final : public PointObject {
+/// A symbol that draws nothing and logs each draw call as "label staffLeft staffTop spacing
+/// group", in the order they were asked: a PointObject or a ContinuousObject, placed by the
+/// arguments that class takes after its placement flags.
+template <class Base> class Recording final : public Base {
   public:
-    RecordingPoint(std::string label, std::int16_t x, std::vector<std::string>& log,
-                   std::int16_t placementFlags = PlacementFlags::Free)
-        : PointObject(placementFlags, x), m_label(std::move(label)), m_log(log) {}
+    template <class... Place>
+    Recording(std::string label, std::vector<std::string>& log, std::int16_t placementFlags,
+              Place... place)
+        : Base(placementFlags, place...), m_label(std::move(label)), m_log(log) {}
 
-    [[nodiscard]] std::string_view kindName() const override { return "RecordingPoint"; }
+    [[nodiscard]] std::string_view kindName() const override { return "Recording"; }
     void printOn(ByteBuffer&) const override {}
     void listFields(FieldSink&) const override {}
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
-
-  private:
-    std::string m_label;
-    std::vector<std::string>& m_log;
-};
-
-class RecordingSpan final : public ContinuousObject {
-  public:
-    RecordingSpan(std::string label, std::vector<std::string>& log)
-        : ContinuousObject(PlacementFlags::Free, 0, 0), m_label(std::move(label)), m_log(log) {}
-
-    [[nodiscard]] std::string_view kindName() const override { return "RecordingSpan"; }
-    void printOn(ByteBuffer&) const override {}
-    void listFields(FieldSink&) const override {}
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void draw(Surface&, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t staffSpacing,
+              std::int16_t groupPosition) const override {
+        m_log.push_back(callLine(m_label, staffLeft, staffTop, staffSpacing, groupPosition));
+    }
 
   private:
     std::string m_label;

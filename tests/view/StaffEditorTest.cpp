@@ -279,11 +279,11 @@ TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsButNothingOfAnotherStaffClass)
     addPart(melody, 1, {65});
     std::vector<std::string> unused;
     append(staff(0), std::make_unique<Clef>(0, 0, 0));
-    append(staff(0), std::make_unique<RecordingPoint>("odd", 18, unused, 0x102));
+    append(staff(0), std::make_unique<Recording<PointObject>>("odd", unused, 0x102, 18));
     append(staff(0), std::make_unique<Bar>(24, 2));
     editor.EraseAt(left + 20, 70);
     editor.EraseAt(left + 20, 100);
-    EXPECT_EQ(contents(staff(0)), "RecordingPoint@18");
+    EXPECT_EQ(contents(staff(0)), "Recording@18");
 }
 
 TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheClick) {

@@ -63,3 +63,12 @@ std::vector<int> tops(const Part& part) {
         result.push_back(part.staves().at(i).top());
     return result;
 }
+
+std::vector<std::string> callsNamed(const std::vector<std::string>& calls, std::string_view name) {
+    std::vector<std::string> found;
+    for (const std::string& call : calls) {
+        if (call.starts_with(name))
+            found.push_back(call);
+    }
+    return found;
+}

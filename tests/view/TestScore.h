@@ -30,6 +30,10 @@ void appendNotes(Staff& staff, const std::vector<int>& xs);
 [[nodiscard]] std::string contents(const Staff& staff);
 [[nodiscard]] std::vector<int> tops(const Part& part);
 
+/// The lines of a call log that start with `name`.
+[[nodiscard]] std::vector<std::string> callsNamed(const std::vector<std::string>& calls,
+                                                  std::string_view name);
+
 /// What the editing tests share: an open melody with the default page settings, the scripted
 /// host, the block selection and the editing operations on them.
 struct Editing {
