@@ -1,15 +1,20 @@
 #include "dialogs/qt/DialogForms.h"
 
 #include "dialogs/qt/ModalForms.h"
+#include "dialogs/qt/PaletteForms.h"
 
 std::vector<NamedForm> dialogForms() {
-    return {
+    std::vector<NamedForm> forms{
         {"D_ABOUT", aboutForm},
         {"D_FILENEW", staffWidthForm},
         {"D_KEY_SIG", keySignatureForm},
         {"D_LAYOUTPAGE", pageLayoutForm},
         {"D_TEXT", textForm},
     };
+    for (const PaletteKind kind : AllPaletteKinds)
+        forms.push_back(
+            {describe(kind).resourceName, [kind](QWidget* parent) { return paletteForm(kind, parent); }});
+    return forms;
 }
 
 void registerDialogForms(QtDialogHost& host) {

@@ -3,11 +3,14 @@
 #include "../MelodyWithParts.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
+#include "dialogs/NotesPalette.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/StaffWidthDialog.h"
 #include "model/Melody.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/testing/ScriptedHost.h"
+#include "symbols/SymbolTools.h"
+#include "view/EditingState.h"
 #include "view/TextDialog.h"
 
 #include <QAbstractButton>
@@ -54,8 +57,11 @@ struct World {
         melody.setCurrentPart(1);
     }
 
+    PaletteLinks links() { return {state, host}; }
+
     Melody melody;
     ScriptedHost host;
+    EditingState state;
     std::int16_t keyCode = 0;
 };
 
@@ -64,7 +70,27 @@ struct Case {
     std::string_view caption;
     std::function<std::unique_ptr<Dialog>(World&)> logic;
     std::vector<Control> controls;
+    /// Buttons the user presses after opening; each must then show pressed.
+    std::vector<int> presses{};
 };
+
+std::vector<Control> buttons(int first, int last) {
+    std::vector<Control> controls;
+    for (int id = first; id <= last; ++id)
+        controls.push_back({id, Kind::Button});
+    return controls;
+}
+
+Case palette(PaletteKind kind, SymbolPalette::Tools tools) {
+    const PaletteDescription description = describe(kind);
+    return {description.resourceName,
+            description.caption,
+            [kind, tools](World& world) {
+                return std::make_unique<SymbolPalette>(kind, tools, world.links());
+            },
+            buttons(description.firstButton, description.firstButton + int(tools.size()) - 1),
+            {description.firstButton + 1}};
+}
 
 std::vector<Case> cases() {
     std::vector<Control> keys{{KeySignatureDialog::OkButton, Kind::Button},
@@ -75,7 +101,17 @@ std::vector<Case> cases() {
         keys.push_back({KeySignatureDialog::FirstSharpButton + n, Kind::Button});
         keys.push_back({KeySignatureDialog::FirstFlatButton + n, Kind::Button});
     }
+    const SymbolTools& tools = SymbolTools::instance();
     return {
+        palette(PaletteKind::Clefs, tools.clefs()),
+        palette(PaletteKind::Beats, tools.beats()),
+        palette(PaletteKind::Bars, tools.bars()),
+        palette(PaletteKind::Dynamics, tools.dynamics()),
+        {"D_NOTES",
+         "NOTES",
+         [](World& world) { return std::make_unique<NotesPalette>(world.links()); },
+         buttons(100, NotesPalette::CancelButton),
+         {104, NotesPalette::SharpButton, NotesPalette::DotButton}},
         {"D_ABOUT",
          AboutDialog::Caption,
          [](World&) { return std::make_unique<AboutDialog>(); },
@@ -152,6 +188,10 @@ TEST(DialogFormsTest, EveryFormHasTheCaptionAndTheControlsItsLogicAddresses) {
         }
         QtDialogControls controls(built.controls);
         logic->initialize(controls);
+        for (const int id : row.presses) {
+            EXPECT_EQ(logic->command(controls, id, Notification::Clicked), std::nullopt);
+            EXPECT_TRUE(controls.isChecked(id)) << id;
+        }
         saveShot(*window, row.resource);
     }
 }
