@@ -34,8 +34,9 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     for (int first = 0; first < staves.count(); first += multiplicity) {
         const std::int64_t systemStart = m_time;
         for (int i = first; i < std::min(first + multiplicity, staves.count()); ++i) {
-            if (auto error = walkStaff(staves.at(i)))
-                return error;
+            if (const UnknownKind kind = walkStaff(staves.at(i)))
+                return MidiError{MidiErrorKind::UnknownSymbolKind,
+                                 "a symbol reported MIDI kind " + std::to_string(*kind)};
             m_systemEnd = std::max(m_systemEnd, m_time);
             m_time = systemStart;
         }
@@ -44,19 +45,19 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     return std::nullopt;
 }
 
-std::optional<MidiError> MidiConverter::walkStaff(const Staff& staff) {
+MidiConverter::UnknownKind MidiConverter::walkStaff(const Staff& staff) {
     m_events.startStaff();
     m_accidentals.fill(0);
     m_chordEnd = 0;
     const auto& symbols = staff.pointObjects();
     for (int i = 0; i < symbols.count(); ++i) {
-        if (auto error = walkSymbol(symbols.at(i)))
-            return error;
+        if (const UnknownKind kind = walkSymbol(symbols.at(i)))
+            return kind;
     }
     return std::nullopt;
 }
 
-std::optional<MidiError> MidiConverter::walkSymbol(const PointObject& symbol) {
+MidiConverter::UnknownKind MidiConverter::walkSymbol(const PointObject& symbol) {
     const int position = symbol.x();
     std::int16_t kind = m_clefKind;
     symbol.midiInfo(kind, m_a, m_b, m_c);
@@ -93,8 +94,7 @@ std::optional<MidiError> MidiConverter::walkSymbol(const PointObject& symbol) {
             accidental(m_savedNatural.letter) = m_savedNatural.value;
         break;
     default:
-        return MidiError{MidiErrorKind::UnknownSymbolKind,
-                         "a symbol reported MIDI kind " + std::to_string(kind)};
+        return kind;
     }
     m_previousPosition = position;
     return std::nullopt;

@@ -29,8 +29,12 @@ class MidiConverter {
         std::int16_t letter = 0;
     };
 
-    [[nodiscard]] std::optional<MidiError> walkStaff(const Staff& staff);
-    [[nodiscard]] std::optional<MidiError> walkSymbol(const PointObject& symbol);
+    /// The kind a symbol reported that the export does not know, if one did. A plain value
+    /// rather than a MidiError, which is made only once the walk stops.
+    using UnknownKind = std::optional<std::int16_t>;
+
+    [[nodiscard]] UnknownKind walkStaff(const Staff& staff);
+    [[nodiscard]] UnknownKind walkSymbol(const PointObject& symbol);
     void playNote();
     void setKeySignature();
     /// The adjustment of a note letter (0 C to 6 B), in semitones.
