@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
+
+class Melody;
 
 /// The exit statuses of the command line.
 struct ExitStatus {
@@ -13,10 +16,23 @@ struct ExitStatus {
     static constexpr int Usage = 2;
 };
 
-/// Runs the command-line forms of `sorven` (`--dump`, `-o`, `--help`, `--version`), given the
-/// arguments after the program name. Answers the exit status, or nothing when the arguments
-/// ask for the editor window: none at all, or a single score file to open.
+/// What `-o` can make, chosen by the output file's extension (compared without case). The
+/// conversion writes the melody, read and open, to the path and answers the exit status, with
+/// the reason for a failure on `err`.
+struct OutputFormat {
+    std::string_view extension;
+    int (*convert)(Melody& melody, const std::filesystem::path& path, std::ostream& err);
+};
+
+/// The formats that need no window system: ".srn", a re-save, and ".mid", the MIDI export.
+[[nodiscard]] std::span<const OutputFormat> basicOutputFormats();
+
+/// Runs the command-line forms of `sorven` (`--dump`, `-o` into one of `formats`, `--help`,
+/// `--version`), given the arguments after the program name. Answers the exit status, or
+/// nothing when the arguments ask for the editor window: none at all, or a single score file
+/// to open.
 [[nodiscard]] std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
+                                                std::span<const OutputFormat> formats,
                                                 std::ostream& out, std::ostream& err);
 
 void printUsage(std::ostream& out);

@@ -1,4 +1,6 @@
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/PngExport.h"
 
 #include <iostream>
 #include <string_view>
@@ -6,9 +8,13 @@
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const std::optional<int> status = runCommandLine(arguments, std::cout, std::cerr))
+    std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
+    formats.push_back({".png", &exportPng});
+    if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;
-    // Until the editor window exists, asking for it only shows how to call the program.
-    printUsage(std::cerr);
-    return ExitStatus::Usage;
+    std::optional<std::string> file;
+    if (!arguments.empty())
+        file = std::string(arguments.front());
+    App app(argc, argv);
+    return app.run(file);
 }

@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,29 +17,9 @@ const std::string notAScoreFile = dataDir + "/every-kind.json";
 const std::string invalidMessage = "The file is not a valid SORVEN file.\n";
 
 std::string contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes = fileBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
-
-/// A fresh directory for the test's output files, removed with everything in it.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("sorven-cli-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(m_path); }
-    [[nodiscard]] std::string operator/(std::string_view name) const {
-        return (m_path / name).string();
-    }
-
-  private:
-    std::filesystem::path m_path;
-};
 
 struct Outcome {
     std::optional<int> status;
@@ -51,7 +31,7 @@ Outcome run(const std::vector<std::string>& arguments) {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     std::ostringstream out;
     std::ostringstream err;
-    const std::optional<int> status = runCommandLine(views, out, err);
+    const std::optional<int> status = runCommandLine(views, basicOutputFormats(), out, err);
     return {status, out.str(), err.str()};
 }
 

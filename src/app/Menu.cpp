@@ -1,0 +1,71 @@
+#include "app/Menu.h"
+
+#include <array>
+
+namespace {
+
+constexpr MenuItemState Enabled = MenuItemState::Enabled;
+constexpr MenuItemState Grayed = MenuItemState::Grayed;
+constexpr MenuItem Separator{};
+
+constexpr std::array fileItems{
+    MenuItem{Command::New, "&New...", Enabled},
+    MenuItem{Command::Open, "&Open...", Enabled},
+    MenuItem{Command::Save, "&Save", Grayed},
+    MenuItem{Command::SaveAs, "Save &as...", Grayed},
+    Separator,
+    MenuItem{Command::Print, "&Print", Grayed},
+    MenuItem{Command::PrinterSetup, "P&rinter Setup...", Grayed},
+    Separator,
+    MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},
+    MenuItem{Command::MidiSetup, "&Midi Setup...", Grayed},
+    Separator,
+    MenuItem{Command::Exit, "E&xit\tCtrl+X", Enabled},
+};
+constexpr std::array editItems{
+    MenuItem{Command::Cut, "Cu&t\tShift+Del", Grayed},
+    MenuItem{Command::Copy, "&Copy\tCtrl+Ins", Grayed},
+    MenuItem{Command::Paste, "&Paste\tShift+Ins", Grayed},
+    MenuItem{Command::Delete, "&Delete\tDel", Grayed},
+};
+constexpr std::array layoutItems{
+    MenuItem{Command::LayoutParts, "Parts...", Grayed},
+    MenuItem{Command::LayoutPage, "Page...", Grayed},
+    MenuItem{Command::Reformat, "Reformat", Grayed},
+};
+constexpr std::array symbolItems{
+    MenuItem{Command::Notes, "Notes", Grayed},
+    MenuItem{Command::Clefs, "Clefs", Grayed},
+    MenuItem{Command::Beats, "Beats", Grayed},
+    MenuItem{Command::Bars, "Bars", Grayed},
+    MenuItem{Command::Dynamics, "Dynamics", Grayed},
+    Separator,
+    MenuItem{Command::KeySignature, "Key Signature", Grayed},
+};
+constexpr std::array helpItems{
+    MenuItem{Command::About, "About...", Enabled},
+};
+
+constexpr std::array popups{
+    MenuPopup{"&File", fileItems},     MenuPopup{"&Edit", editItems},
+    MenuPopup{"&Layout", layoutItems}, MenuPopup{"&Symbols", symbolItems},
+    MenuPopup{"&Help", helpItems},
+};
+
+// The menu shows "Del" for Delete, but the key that deletes is Ctrl+Del.
+constexpr std::array acceleratorTable{
+    Accelerator{AcceleratorModifier::Shift, AcceleratorKey::Delete, Command::Cut},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Insert, Command::Copy},
+    Accelerator{AcceleratorModifier::Shift, AcceleratorKey::Insert, Command::Paste},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Delete, Command::Delete},
+};
+
+} // namespace
+
+std::span<const MenuPopup> mainMenu() {
+    return popups;
+}
+
+std::span<const Accelerator> accelerators() {
+    return acceleratorTable;
+}

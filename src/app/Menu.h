@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Command.h"
+#include "platform/WindowHost.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+/// One line of a popup menu: a command with its text ("\t" before the key hint, which is
+/// only text) and the state it starts in, or a separator.
+struct MenuItem {
+    std::optional<Command> command;
+    std::string_view text;
+    MenuItemState initial = MenuItemState::Grayed;
+};
+
+struct MenuPopup {
+    std::string_view title;
+    std::span<const MenuItem> items;
+};
+
+enum class AcceleratorKey { Delete, Insert };
+enum class AcceleratorModifier { Shift, Control };
+
+struct Accelerator {
+    AcceleratorModifier modifier;
+    AcceleratorKey key;
+    Command command;
+};
+
+/// The main menu "M_SORVEN", popup by popup, item by item.
+[[nodiscard]] std::span<const MenuPopup> mainMenu();
+/// The accelerator table "#100": exactly these four keys send commands.
+[[nodiscard]] std::span<const Accelerator> accelerators();

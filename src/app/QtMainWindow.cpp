@@ -1,0 +1,116 @@
+#include "app/QtMainWindow.h"
+
+#include "app/ArtworkIcon.h"
+#include "app/Menu.h"
+#include "app/QtEditWindow.h"
+#include "app/QtStatusBar.h"
+#include "app/QtToolBox.h"
+#include "model/Melody.h"
+#include "platform/qt/QtWindowHost.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <map>
+
+namespace {
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QKeySequence keySequence(const Accelerator& accelerator) {
+    const Qt::Key key = [&] {
+        switch (accelerator.key) {
+        case AcceleratorKey::Delete:
+            return Qt::Key_Delete;
+        case AcceleratorKey::Insert:
+            return Qt::Key_Insert;
+        }
+        return Qt::Key_Delete;
+    }();
+    const Qt::KeyboardModifier modifier = [&] {
+        switch (accelerator.modifier) {
+        case AcceleratorModifier::Shift:
+            return Qt::ShiftModifier;
+        case AcceleratorModifier::Control:
+            return Qt::ControlModifier;
+        }
+        return Qt::ShiftModifier;
+    }();
+    return QKeySequence(QKeyCombination(modifier, key));
+}
+
+} // namespace
+
+QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, int screenWidth)
+    : m_melody(melody), m_logic(melody, host, static_cast<std::int16_t>(screenWidth)),
+      m_client(new QWidget(this)),
+      m_toolBox(new QtToolBox(m_logic.toolBox(), m_client)),
+      m_editWindow(new QtEditWindow(m_logic.editWindow(), m_client)),
+      m_statusBar(new QtStatusBar(m_logic.statusBar(), m_client)) {
+    setWindowTitle(QStringLiteral("SORVEN"));
+    setWindowIcon(artworkIcon("I_SORVEN"));
+    // The client area shows the desktop's colour between the children.
+    m_client->setBackgroundRole(QPalette::Mid);
+    m_client->setAutoFillBackground(true);
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+
+    windows.registerWindow(Window::Main, this);
+    windows.registerWindow(Window::ToolBox, m_toolBox);
+    windows.registerWindow(Window::Edit, m_editWindow);
+    windows.registerWindow(Window::StatusBar, m_statusBar);
+    buildMenu(windows);
+    m_logic.setCloseRequest([this] { close(); });
+}
+
+QtMainWindow::~QtMainWindow() {
+    m_melody.clearParts();
+}
+
+void QtMainWindow::buildMenu(QtWindowHost& windows) {
+    std::map<Command, QAction*> actions;
+    for (const MenuPopup& popup : mainMenu()) {
+        QMenu* menu = menuBar()->addMenu(latin1(popup.title));
+        for (const MenuItem& item : popup.items) {
+            if (!item.command) {
+                menu->addSeparator();
+                continue;
+            }
+            // The text after the tab shows as a key hint only: no item has a shortcut.
+            QAction* action = menu->addAction(latin1(item.text));
+            action->setEnabled(item.initial == MenuItemState::Enabled);
+            const Command command = *item.command;
+            connect(action, &QAction::triggered, this, [this, command] { m_logic.dispatch(command); });
+            windows.registerMenuItem(static_cast<int>(command), action);
+            actions.emplace(command, action);
+        }
+    }
+    // An accelerator of a grayed item sends nothing, as its menu item would not.
+    for (const Accelerator& accelerator : accelerators()) {
+        QAction* item = actions.at(accelerator.command);
+        auto* shortcut = new QShortcut(keySequence(accelerator), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(item->isEnabled());
+        connect(item, &QAction::enabledChanged, shortcut, &QShortcut::setEnabled);
+        const Command command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { m_logic.dispatch(command); });
+    }
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+    if (m_logic.ConfirmDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize)
+        m_logic.WMSize({static_cast<std::int16_t>(m_client->width()),
+                        static_cast<std::int16_t>(m_client->height())});
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/MainWindow.h"
+
+#include <QMainWindow>
+
+class Host;
+class Melody;
+class QtEditWindow;
+class QtStatusBar;
+class QtToolBox;
+class QtWindowHost;
+
+/// The main window on the screen: the menu "M_SORVEN" and its four accelerators, the tool box,
+/// edit window and status bar as children of the client area, the title and the icon. Every
+/// command, resize and close request goes to the main window's logic.
+class QtMainWindow final : public QMainWindow {
+  public:
+    /// `host` is what the logic asks; `windows` is the window host in it, with which the
+    /// widgets and menu items are registered. `screenWidth` is the width of the screen the
+    /// window starts on.
+    QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, int screenWidth);
+    ~QtMainWindow() override;
+
+    [[nodiscard]] MainWindow& logic() { return m_logic; }
+    [[nodiscard]] QtEditWindow& editWindow() { return *m_editWindow; }
+    [[nodiscard]] QtToolBox& toolBox() { return *m_toolBox; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenu(QtWindowHost& windows);
+
+    Melody& m_melody;
+    MainWindow m_logic;
+    QWidget* m_client;
+    QtToolBox* m_toolBox;
+    QtEditWindow* m_editWindow;
+    QtStatusBar* m_statusBar;
+};

@@ -1,0 +1,538 @@
+#include "app/MainWindow.h"
+
+#include "app/Menu.h"
+#include "app/PrinterObject.h"
+#include "model/ByteBuffer.h"
+#include "model/Melody.h"
+#include "platform/testing/ScriptedHost.h"
+
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path dataDir = SORVEN_SCORE_TEST_DATA;
+constexpr std::string_view discardQuestion =
+    "Current melody has been modified. Do you wish to save it?";
+
+std::vector<std::uint8_t> written(const Melody& melody) {
+    ByteBuffer buffer;
+    melody.write(buffer);
+    return {buffer.bytes().begin(), buffer.bytes().end()};
+}
+
+bool logHas(const ScriptedHost& host, std::string_view line) {
+    return std::find(host.log().begin(), host.log().end(), line) != host.log().end();
+}
+
+/// Whether a box with the text was shown since the first `from` boxes.
+bool asked(const ScriptedHost& host, std::string_view text, std::size_t from = 0) {
+    return std::any_of(host.shownMessages().begin() + std::ptrdiff_t(from),
+                       host.shownMessages().end(),
+                       [&](const Message& message) { return message.text == text; });
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    /// A copy of a score file of the test data in the test's directory.
+    std::string copyData(std::string_view dataName, std::string_view name) {
+        const std::string path = directory / name;
+        fs::copy_file(dataDir / dataName, path);
+        return path;
+    }
+
+    /// The state most commands start from: the two-part melody opened from old.SRN, showing
+    /// the score with the second part current, then changed.
+    void openModifiedOld() {
+        host.queueFile(copyData("every-kind.SRN", "old.SRN"));
+        window.CmOpen();
+        ASSERT_TRUE(melody.melodyOpen());
+        melody.setCurrentPart(1);
+        melody.setScoreDisplay(ScoreDisplay::Score);
+        melody.setModified(true);
+        host.clearLog();
+    }
+
+    [[nodiscard]] std::optional<MenuItemState> saveItem() const {
+        return host.menuItem(static_cast<int>(Command::Save));
+    }
+
+    TemporaryDirectory directory;
+    /// The number of boxes shown before the command under test.
+    std::size_t shownBefore = 0;
+    Melody melody;
+    ScriptedHost host;
+    MainWindow window{melody, host, 640};
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
+    enum class Prior { NoMelody, ModifiedOld };
+    struct Row {
+        std::string name;
+        Prior prior;
+        Command command;
+        std::function<void()> answers;
+        bool melodyOpen;
+        bool modified;
+        std::string rememberedName;
+        std::string title;
+        MenuItemState save;
+        std::int16_t currentPart;
+        ScoreDisplay display;
+        std::function<void()> check = [] {};
+    };
+    const auto file = [this](std::string_view name) { return directory / name; };
+    const std::vector<Row> rows{
+        {"New completed", Prior::NoMelody, Command::New, [&] { host.queueDialogResult(496); },
+         true, false, "", "SORVEN ", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+         [&] { EXPECT_EQ(melody.staffWidth(), 496); }},
+        {"New over a changed melody, not saved", Prior::ModifiedOld, Command::New,
+         [&] {
+             host.queueAnswer(Answer::No);
+             host.queueDialogResult(656);
+         },
+         true, false, "", "SORVEN ", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+         [&] {
+             ASSERT_EQ(melody.parts().count(), 1);
+             EXPECT_EQ(melody.parts().at(0).name(), "UNNAMED");
+             EXPECT_EQ(melody.parts().at(0).staves().count(), 0);
+         }},
+        {"New cancelled in the staff width dialog", Prior::ModifiedOld, Command::New,
+         [&] {
+             host.queueAnswer(Answer::No);
+             host.queueDialogResult(0);
+         },
+         true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_EQ(melody.parts().count(), 2); }},
+        {"New: Yes, then the Save As chooser cancelled", Prior::ModifiedOld, Command::New,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(std::nullopt);
+         },
+         true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_FALSE(logHas(host, "runModal D_FILENEW")); }},
+        {"New: Yes, saved, then made", Prior::ModifiedOld, Command::New,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(file("kept"));
+             host.queueDialogResult(880);
+         },
+         true, false, "", "SORVEN ", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+         [&] { EXPECT_EQ(fileBytes(file("kept.SRN")), fileBytes(dataDir / "every-kind.SRN")); }},
+        {"Open loaded", Prior::ModifiedOld, Command::Open,
+         [&] {
+             host.queueFile(copyData("new-melody.SRN", "tune.SRN"));
+             host.queueAnswer(Answer::No);
+         },
+         true, false, "tune", "SORVEN tune", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+         [&] { EXPECT_EQ(written(melody), fileBytes(file("tune.SRN"))); }},
+        {"Open of a file that is not a score file", Prior::ModifiedOld, Command::Open,
+         [&] {
+             host.queueFile(copyData("every-kind.json", "invalid.SRN"));
+             host.queueAnswer(Answer::No);
+         },
+         false, false, "invalid", "SORVEN invalid", MenuItemState::Grayed, 1, ScoreDisplay::Score,
+         [&] {
+             EXPECT_EQ(melody.parts().count(), 0);
+             EXPECT_TRUE(asked(host, "The file is not a valid SORVEN file.", shownBefore));
+         }},
+        {"Open of a missing file", Prior::ModifiedOld, Command::Open,
+         [&] { host.queueFile(file("missing.SRN")); }, true, true, "old", "SORVEN old",
+         MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] {
+             EXPECT_TRUE(asked(host, "File does not exist.", shownBefore));
+             EXPECT_FALSE(asked(host, discardQuestion, shownBefore));
+         }},
+        {"Open cancelled in the chooser", Prior::ModifiedOld, Command::Open,
+         [&] { host.queueFile(std::nullopt); }, true, true, "old", "SORVEN old",
+         MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_TRUE(logHas(host, "setTitle Main \"SORVEN old\"")); }},
+        {"Open: the discard question cancelled", Prior::ModifiedOld, Command::Open,
+         [&] {
+             host.queueFile(copyData("new-melody.SRN", "tune.SRN"));
+             host.queueAnswer(Answer::Cancel);
+         },
+         true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] {
+             EXPECT_FALSE(logHas(host, "setTitle Main \"SORVEN old\""));
+             EXPECT_FALSE(logHas(host, "setMenuItem 3 enabled"));
+         }},
+        {"Save writes back to the file opened", Prior::ModifiedOld, Command::Save, [] {}, true,
+         false, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] {
+             EXPECT_EQ(fileBytes(file("old.SRN")), written(melody));
+             EXPECT_FALSE(fs::exists("old.srn"));
+             EXPECT_FALSE(logHas(host, "chooseFileToSave \"\""));
+         }},
+        {"Save As a name without extension", Prior::ModifiedOld, Command::SaveAs,
+         [&] { host.queueFile(file("tune")); }, true, false, "tune", "SORVEN tune",
+         MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_EQ(fileBytes(file("tune.SRN")), written(melody)); }},
+        {"Save As over a file, answered No", Prior::ModifiedOld, Command::SaveAs,
+         [&] {
+             writeBytes(file("taken.SRN"), {1, 2, 3});
+             host.queueFile(file("taken.SRN"));
+             host.queueAnswer(Answer::No);
+         },
+         true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_EQ(fileBytes(file("taken.SRN")), (std::vector<std::uint8_t>{1, 2, 3})); }},
+        {"Save As over a file, answered Yes", Prior::ModifiedOld, Command::SaveAs,
+         [&] {
+             writeBytes(file("taken.SRN"), {1, 2, 3});
+             host.queueFile(file("taken.SRN"));
+             host.queueAnswer(Answer::Yes);
+         },
+         true, false, "taken", "SORVEN taken", MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] { EXPECT_EQ(fileBytes(file("taken.SRN")), written(melody)); }},
+        {"Create MIDI", Prior::ModifiedOld, Command::CreateMidi,
+         [&] { host.queueFile(file("tune")); }, true, true, "old", "SORVEN old",
+         MenuItemState::Enabled, 1, ScoreDisplay::Score,
+         [&] {
+             const std::vector<std::uint8_t> midi = fileBytes(file("tune.MID"));
+             ASSERT_GE(midi.size(), 4u);
+             EXPECT_EQ(std::string(midi.begin(), midi.begin() + 4), "MThd");
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"old\""));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        melody.setMelodyOpen(false);
+        melody.setModified(false);
+        fs::remove_all(directory.path());
+        fs::create_directories(directory.path());
+        host.clearLog();
+        if (row.prior == Prior::ModifiedOld)
+            openModifiedOld();
+        shownBefore = host.shownMessages().size();
+        row.answers();
+        window.dispatch(row.command);
+        EXPECT_EQ(melody.melodyOpen(), row.melodyOpen);
+        EXPECT_EQ(melody.modified(), row.modified);
+        EXPECT_EQ(window.rememberedName(), row.rememberedName);
+        EXPECT_EQ(host.title(Window::Main), row.title);
+        EXPECT_EQ(saveItem(), row.save);
+        EXPECT_EQ(melody.currentPart(), row.currentPart);
+        EXPECT_EQ(melody.scoreDisplay(), row.display);
+        row.check();
+    }
+}
+
+TEST_F(MainWindowTest, ConfirmDiscardGoesAheadOnlyWhenNothingIsLost) {
+    struct Row {
+        std::string name;
+        bool modified;
+        std::function<void()> answers;
+        bool goesAhead;
+        bool stillModified;
+    };
+    const std::string saved = directory / "saved.SRN";
+    const std::string folder = directory / "folder.SRN";
+    fs::create_directory(folder);
+    const std::vector<Row> rows{
+        {"nothing modified", false, [] {}, true, false},
+        {"No", true, [&] { host.queueAnswer(Answer::No); }, true, true},
+        {"Cancel", true, [&] { host.queueAnswer(Answer::Cancel); }, false, true},
+        {"Yes, saved", true,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(saved);
+         },
+         true, false},
+        {"Yes, the chooser cancelled", true,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(std::nullopt);
+         },
+         false, true},
+        {"Yes, the overwrite question answered No", true,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(saved);
+             host.queueAnswer(Answer::No);
+         },
+         false, true},
+        {"Yes, the save failed", true,
+         [&] {
+             host.queueAnswer(Answer::Yes);
+             host.queueFile(folder);
+             host.queueAnswer(Answer::Yes);
+         },
+         false, true},
+    };
+    host.queueDialogResult(496);
+    window.CmNew();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.clearLog();
+        melody.setModified(row.modified);
+        row.answers();
+        EXPECT_EQ(window.ConfirmDiscard(), row.goesAhead);
+        EXPECT_EQ(melody.modified(), row.stillModified);
+        EXPECT_EQ(logHas(host, "messageBox \"" + std::string(discardQuestion) + "\""),
+                  row.modified);
+    }
+    EXPECT_EQ(host.shownMessages().front(),
+              (Message{.owner = Window::Main,
+                       .text = std::string(discardQuestion),
+                       .caption = "Warning",
+                       .icon = Icon::Information,
+                       .buttons = Buttons::YesNoCancel}));
+}
+
+TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
+    const auto menuStates = [&] {
+        std::vector<std::pair<int, std::optional<MenuItemState>>> states;
+        for (const MenuPopup& popup : mainMenu()) {
+            for (const MenuItem& item : popup.items) {
+                if (item.command)
+                    states.emplace_back(int(*item.command), host.menuItem(int(*item.command)));
+            }
+        }
+        return states;
+    };
+    window.UpdateMenu();
+    for (const auto& [command, state] : menuStates()) {
+        SCOPED_TRACE(command);
+        const bool always = command == 1 || command == 2 || command == 6 || command == 81;
+        EXPECT_EQ(state, always ? MenuItemState::Enabled : MenuItemState::Grayed);
+    }
+    host.queueDialogResult(496);
+    window.CmNew();
+    for (const auto& [command, state] : menuStates()) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(state, MenuItemState::Enabled);
+    }
+    EXPECT_EQ(menuStates().size(), 23u);
+}
+
+TEST_F(MainWindowTest, ResizingPlacesTheChildrenAndUpdatesTheMenu) {
+    window.WMSize({1000, 700});
+    const std::vector<std::string> placing(host.log().begin(), host.log().begin() + 3);
+    EXPECT_EQ(placing, (std::vector<std::string>{"move ToolBox 4 4 156 32",
+                                                 "move Edit 4 40 992 656",
+                                                 "move StatusBar 746 4 250 32"}));
+    EXPECT_EQ(host.log().back(), "setMenuItem 81 enabled");
+}
+
+TEST_F(MainWindowTest, ANewMelodyWiderThanTheScreenScrollsAcross) {
+    struct Row {
+        std::int16_t width;
+        std::optional<std::string> rangeSet;
+    };
+    const Row rows[] = {
+        {496, std::nullopt},
+        {656, "setScrollRange Edit 8 5"},
+        {880, "setScrollRange Edit 11 5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.width);
+        host.setScrollRange(Window::Edit, {1, 5});
+        host.clearLog();
+        host.queueDialogResult(row.width);
+        window.CmNew();
+        const auto set = std::find_if(host.log().begin(), host.log().end(), [](const auto& line) {
+            return line.starts_with("setScrollRange");
+        });
+        EXPECT_EQ(set == host.log().end() ? std::nullopt : std::optional(*set), row.rangeSet);
+        EXPECT_EQ(melody.staffWidth(), row.width);
+    }
+}
+
+TEST_F(MainWindowTest, ALoadErrorShowsItsMessageAndLeavesNoMelody) {
+    host.queueFile(copyData("every-kind.json", "bad.SRN"));
+    window.CmOpen();
+    EXPECT_EQ(host.shownMessages(),
+              (std::vector<Message>{{.owner = Window::Main,
+                                     .text = "The file is not a valid SORVEN file.",
+                                     .modality = Modality::System}}));
+    const auto at = [&](std::string_view line) {
+        return std::find(host.log().begin(), host.log().end(), line) - host.log().begin();
+    };
+    EXPECT_LT(at("setCursor Hourglass"), at("setCursor Arrow"));
+    EXPECT_LT(at("setCursor Arrow"), at("messageBox \"The file is not a valid SORVEN file.\""));
+    EXPECT_TRUE(logHas(host, "invalidate Main erase"));
+    EXPECT_FALSE(melody.melodyOpen());
+}
+
+TEST_F(MainWindowTest, SavingShowsTheHourglassAndPutsThePreviousCursorBack) {
+    openModifiedOld();
+    window.CmSave();
+    EXPECT_EQ(host.log(), (std::vector<std::string>{"setCursor Hourglass", "setCursor none"}));
+}
+
+TEST_F(MainWindowTest, FailuresNameTheFileAndTheReasonAndLoseNothing) {
+    openModifiedOld();
+    fs::create_directory(directory / "folder.SRN");
+    struct Row {
+        std::string name;
+        Command command;
+        std::function<void()> answers;
+        std::string text;
+    };
+    const std::string folder = directory / "folder.SRN";
+    const std::string missing = directory / "missing/out";
+    const std::vector<Row> rows{
+        {"Save As onto a directory", Command::SaveAs,
+         [&] {
+             host.queueFile(folder);
+             host.queueAnswer(Answer::Yes);
+         },
+         "The melody could not be saved to " + folder + ":\nIs a directory"},
+        {"Create MIDI in a missing directory", Command::CreateMidi,
+         [&] {
+             host.queueFile(missing);
+             host.queueAnswer(Answer::Yes);
+         },
+         "TMidi::CreateFile : unable to open file\n" + missing +
+             ".MID: No such file or directory"},
+        {"Open of a directory", Command::Open, [&] { host.queueFile(folder); },
+         "Cannot read " + folder + ":\nIs a directory"},
+    };
+    const std::vector<std::uint8_t> before = written(melody);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.clearLog();
+        shownBefore = host.shownMessages().size();
+        row.answers();
+        window.dispatch(row.command);
+        ASSERT_FALSE(host.shownMessages().empty());
+        EXPECT_EQ(host.shownMessages().back(), (Message{.owner = Window::Main,
+                                                        .text = row.text,
+                                                        .caption = "ERROR",
+                                                        .icon = Icon::Stop}));
+        EXPECT_TRUE(melody.modified());
+        EXPECT_EQ(window.rememberedName(), "old");
+        EXPECT_EQ(written(melody), before);
+        EXPECT_FALSE(asked(host, discardQuestion, shownBefore));
+    }
+    fs::remove(directory / "old.SRN");
+    window.CmSave();
+    EXPECT_FALSE(melody.modified());
+    EXPECT_EQ(fileBytes(directory / "old.SRN"), before);
+}
+
+TEST_F(MainWindowTest, SaveAfterAFailedSaveTriesTheSameFileAgain) {
+    fs::create_directory(directory / "scores");
+    host.queueFile(copyData("every-kind.SRN", "scores/old.SRN"));
+    window.CmOpen();
+    melody.setModified(true);
+    fs::remove_all(directory / "scores");
+    window.CmSave();
+    EXPECT_EQ(host.shownMessages().back().text, "The melody could not be saved to " +
+                                                    (directory / "scores/old.SRN") +
+                                                    ":\nNo such file or directory");
+    EXPECT_TRUE(melody.modified());
+    fs::create_directory(directory / "scores");
+    window.CmSave();
+    EXPECT_FALSE(melody.modified());
+    EXPECT_EQ(fileBytes(directory / "scores/old.SRN"), written(melody));
+}
+
+TEST_F(MainWindowTest, KeySignatureSwitchesToItsToolOnlyOnOk) {
+    struct Row {
+        std::string name;
+        std::vector<int> clicks;
+        EditingTool tool;
+        std::int16_t pending;
+    };
+    const Row rows[] = {
+        {"sharp 3, flat 2, OK", {1003, 1012, 1}, EditingTool::KeySignature, 12},
+        {"OK without a click", {1}, EditingTool::KeySignature, 0},
+        {"sharp 5, Cancel", {1005, 2}, EditingTool::Pencil, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.editingState().currentTool = EditingTool::Pencil;
+        window.editingState().pendingKeySignature = 4;
+        host.queueDialog([&](ScriptedDialog& dialog) {
+            for (const int id : row.clicks)
+                dialog.click(id);
+        });
+        window.CmKeySignature();
+        EXPECT_EQ(window.editingState().currentTool, row.tool);
+        EXPECT_EQ(window.editingState().pendingKeySignature, row.pending);
+    }
+}
+
+TEST_F(MainWindowTest, PageLayoutRepaintsAndRescrollsWhateverItsOutcome) {
+    host.queueFile(copyData("every-kind.SRN", "tune.SRN"));
+    window.CmOpen();
+    host.clearLog();
+    host.queueDialogResult(0);
+    window.CmLayoutPage();
+    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_LAYOUTPAGE",
+                                                    "invalidate Edit erase",
+                                                    "invalidate StatusBar erase",
+                                                    "setScrollRange Edit 6 6"}));
+}
+
+TEST_F(MainWindowTest, PaletteCommandsChooseThePaletteToolAndOpenThePaletteOnce) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    host.clearLog();
+    window.CmNotes();
+    EXPECT_EQ(window.editingState().currentTool, EditingTool::PaletteTool);
+    window.editingState().currentTool = EditingTool::Eraser;
+    window.dispatch(Command::Notes);
+    window.dispatch(Command::Dynamics);
+    EXPECT_EQ(window.editingState().currentTool, EditingTool::PaletteTool);
+    std::vector<std::string> windows;
+    std::copy_if(host.log().begin(), host.log().end(), std::back_inserter(windows),
+                 [](const std::string& line) {
+                     return line.starts_with("showModeless") || line.starts_with("activate");
+                 });
+    EXPECT_EQ(windows, (std::vector<std::string>{"showModeless D_NOTES", "activate D_NOTES",
+                                                 "showModeless D_DYNAMICS"}));
+}
+
+TEST_F(MainWindowTest, EditCommandsReachTheEditWindow) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    window.dispatch(Command::Paste);
+    EXPECT_EQ(window.editingState().currentTool, EditingTool::Paste);
+    window.editingState().currentTool = EditingTool::Pencil;
+    window.dispatch(Command::Copy);
+    EXPECT_EQ(window.editingState().currentTool, EditingTool::Paste);
+}
+
+TEST_F(MainWindowTest, PrintNeedsAPrinterAndReformatDoesNothing) {
+    struct FakePrinter final : PrinterObject {
+        void print(const Melody& printed) override { prints.push_back(&printed); }
+        void setup() override { ++setups; }
+        std::vector<const Melody*> prints;
+        int setups = 0;
+    };
+    host.queueDialogResult(496);
+    window.CmNew();
+    host.clearLog();
+    window.dispatch(Command::Print);
+    window.dispatch(Command::PrinterSetup);
+    window.dispatch(Command::Reformat);
+    EXPECT_TRUE(host.log().empty());
+    FakePrinter printer;
+    window.setPrinter(&printer);
+    window.dispatch(Command::Print);
+    window.dispatch(Command::PrinterSetup);
+    EXPECT_EQ(printer.prints, std::vector<const Melody*>{&melody});
+    EXPECT_EQ(printer.setups, 1);
+}
+
+TEST_F(MainWindowTest, ExitAsksTheWindowToCloseAndAboutShowsItsBox) {
+    int closeRequests = 0;
+    window.setCloseRequest([&] { ++closeRequests; });
+    window.dispatch(Command::Exit);
+    EXPECT_EQ(closeRequests, 1);
+    window.dispatch(Command::About);
+    EXPECT_EQ(host.log(), std::vector<std::string>{"runModal D_ABOUT (unscripted)"});
+}
