@@ -2,6 +2,7 @@
 
 #include "dialogs/qt/ModalForms.h"
 #include "dialogs/qt/PaletteForms.h"
+#include "dialogs/qt/PartsForms.h"
 
 std::vector<NamedForm> dialogForms() {
     std::vector<NamedForm> forms{
@@ -9,6 +10,8 @@ std::vector<NamedForm> dialogForms() {
         {"D_FILENEW", staffWidthForm},
         {"D_KEY_SIG", keySignatureForm},
         {"D_LAYOUTPAGE", pageLayoutForm},
+        {"D_LAYOUTPARTS", partsLayoutForm},
+        {"D_NEWPART", newPartForm},
         {"D_TEXT", textForm},
     };
     for (const PaletteKind kind : AllPaletteKinds)

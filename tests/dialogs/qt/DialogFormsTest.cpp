@@ -4,7 +4,9 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
 #include "dialogs/NotesPalette.h"
+#include "dialogs/NewPartDialog.h"
 #include "dialogs/PageLayoutDialog.h"
+#include "dialogs/PartsLayoutDialog.h"
 #include "dialogs/StaffWidthDialog.h"
 #include "model/Melody.h"
 #include "platform/qt/QtDialogControls.h"
@@ -137,6 +139,21 @@ std::vector<Case> cases() {
           {PageLayoutDialog::PixelsPerStaffBox, Kind::EditBox},
           {PageLayoutDialog::ObjectWidthBox, Kind::EditBox},
           {PageLayoutDialog::StyleFrame, Kind::Frame}}},
+        {"D_LAYOUTPARTS",
+         PartsLayoutDialog::Caption,
+         [](World& world) { return std::make_unique<PartsLayoutDialog>(world.melody, world.host); },
+         {{PartsLayoutDialog::OkButton, Kind::Button},
+          {PartsLayoutDialog::AttributesButton, Kind::Button},
+          {PartsLayoutDialog::NewButton, Kind::Button},
+          {PartsLayoutDialog::RemoveButton, Kind::Button},
+          {PartsLayoutDialog::PartList, Kind::ListBox}}},
+        {"D_NEWPART",
+         PartDialog::Caption,
+         [](World& world) { return std::make_unique<NewPartDialog>(world.melody, world.host); },
+         {{PartDialog::OkButton, Kind::Button},
+          {PartDialog::CancelButton, Kind::Button},
+          {PartDialog::NameBox, Kind::EditBox},
+          {PartDialog::MultiplicityBox, Kind::EditBox}}},
         {"D_TEXT",
          TextDialog::Caption,
          [](World&) { return std::make_unique<TextDialog>(); },
