@@ -34,9 +34,9 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     for (int first = 0; first < staves.count(); first += multiplicity) {
         const std::int64_t systemStart = m_time;
         for (int i = first; i < std::min(first + multiplicity, staves.count()); ++i) {
-            if (const UnknownKind kind = walkStaff(staves.at(i)))
+            if (walkStaff(staves.at(i)) == Walk::Stopped)
                 return MidiError{MidiErrorKind::UnknownSymbolKind,
-                                 "a symbol reported MIDI kind " + std::to_string(*kind)};
+                                 "a symbol reported MIDI kind " + std::to_string(m_unknownKind)};
             m_systemEnd = std::max(m_systemEnd, m_time);
             m_time = systemStart;
         }
@@ -45,26 +45,26 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     return std::nullopt;
 }
 
-MidiConverter::UnknownKind MidiConverter::walkStaff(const Staff& staff) {
+MidiConverter::Walk MidiConverter::walkStaff(const Staff& staff) {
     m_events.startStaff();
     m_accidentals.fill(0);
     m_chordEnd = 0;
     const auto& symbols = staff.pointObjects();
     for (int i = 0; i < symbols.count(); ++i) {
-        if (const UnknownKind kind = walkSymbol(symbols.at(i)))
-            return kind;
+        if (walkSymbol(symbols.at(i)) == Walk::Stopped)
+            return Walk::Stopped;
     }
-    return std::nullopt;
+    return Walk::On;
 }
 
-MidiConverter::UnknownKind MidiConverter::walkSymbol(const PointObject& symbol) {
+MidiConverter::Walk MidiConverter::walkSymbol(const PointObject& symbol) {
     const int position = symbol.x();
     std::int16_t kind = m_clefKind;
     symbol.midiInfo(kind, m_a, m_b, m_c);
     // Symbols that do not sound leave no trace, not even as the previous position, so a
     // dynamic between the notes of a chord keeps the chord together.
     if (kind == MidiKind::Nothing)
-        return std::nullopt;
+        return Walk::On;
     if (position == m_previousPosition)
         m_time = m_chordStart;
     else
@@ -94,10 +94,11 @@ MidiConverter::UnknownKind MidiConverter::walkSymbol(const PointObject& symbol) 
             accidental(m_savedNatural.letter) = m_savedNatural.value;
         break;
     default:
-        return kind;
+        m_unknownKind = kind;
+        return Walk::Stopped;
     }
     m_previousPosition = position;
-    return std::nullopt;
+    return Walk::On;
 }
 
 // The note sounds for two thirds of its length and is silent for the last third; the notes of

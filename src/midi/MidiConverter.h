@@ -29,12 +29,15 @@ class MidiConverter {
         std::int16_t letter = 0;
     };
 
-    /// The kind a symbol reported that the export does not know, if one did. A plain value
-    /// rather than a MidiError, which is made only once the walk stops.
-    using UnknownKind = std::optional<std::int16_t>;
+    /// Whether the walk goes on; it stops at a kind the export does not know, which is kept in
+    /// m_unknownKind until the walk reports it.
+    enum class Walk {
+        On,
+        Stopped,
+    };
 
-    [[nodiscard]] UnknownKind walkStaff(const Staff& staff);
-    [[nodiscard]] UnknownKind walkSymbol(const PointObject& symbol);
+    [[nodiscard]] Walk walkStaff(const Staff& staff);
+    [[nodiscard]] Walk walkSymbol(const PointObject& symbol);
     void playNote();
     void setKeySignature();
     /// The adjustment of a note letter (0 C to 6 B), in semitones.
@@ -55,4 +58,5 @@ class MidiConverter {
     std::int16_t m_b = 0;
     std::int16_t m_c = 0;
     std::array<std::int16_t, 7> m_accidentals{};
+    std::int16_t m_unknownKind = 0;
 };
