@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -101,20 +100,6 @@ void BM_ExportMelody(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ExportMelody)->Unit(benchmark::kMillisecond);
-
-void BM_ExportMelodyToMemory(benchmark::State& state) {
-    const auto melody = largeMelody();
-    const std::size_t bytes = exportedSize(*melody);
-    for (auto _ : state) {
-        MidiFileWriter writer;
-        if (TMidi::write(*melody, writer))
-            state.SkipWithError("the export failed");
-        benchmark::DoNotOptimize(writer.bytes().data());
-    }
-    state.SetItemsProcessed(state.iterations() * partCount * notesPerPart);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
-BENCHMARK(BM_ExportMelodyToMemory)->Unit(benchmark::kMillisecond);
 
 // The same number of bytes in one write, with the same opening and closing of the file.
 void BM_WriteSameBytesToAFile(benchmark::State& state) {
