@@ -198,6 +198,48 @@ TEST(ScriptedHostTest, ModelessDialogLivesUntilClosedOrDestroyed) {
                                                     "destroy D_NOTES"}));
 }
 
+TEST(ScriptedHostTest, ModelessDialogThatCannotShowIsLoggedAndAbsent) {
+    ScriptedHost host;
+    NameDialog palette(host, "D_NOTES");
+    host.failNextModeless();
+
+    EXPECT_EQ(host.showModeless(palette, Window::Main), nullptr);
+    EXPECT_EQ(palette.initialized, 0);
+    const auto window = host.showModeless(palette, Window::Main);
+    EXPECT_NE(window, nullptr);
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"showModeless D_NOTES (fails)", "showModeless D_NOTES"}));
+}
+
+TEST(ScriptedHostTest, DialogsStartWithTheirResourcesTexts) {
+    // Reads static 103 when it initialises, as a dialog that fills in a format does.
+    class FormatDialog final : public Dialog {
+      public:
+        explicit FormatDialog(std::string_view name) : m_name(name) {}
+        std::string_view resourceName() const override { return m_name; }
+        void initialize(DialogControls& controls) override { seen = controls.text(103); }
+        std::optional<int> command(DialogControls&, int, Notification) override { return 1; }
+        int closedByUser() override { return 2; }
+        std::string seen = "?";
+
+      private:
+        std::string_view m_name;
+    };
+    ScriptedHost host;
+    host.setFormTexts("D_FORM", {{103, "connected to %s"}});
+
+    FormatDialog modal("D_FORM");
+    static_cast<void>(host.runModal(modal, Window::Main));
+    FormatDialog modeless("D_FORM");
+    const auto window = host.showModeless(modeless, Window::Main);
+    FormatDialog other("D_OTHER");
+    static_cast<void>(host.runModal(other, Window::Main));
+
+    EXPECT_EQ(modal.seen, "connected to %s");
+    EXPECT_EQ(modeless.seen, "connected to %s");
+    EXPECT_EQ(other.seen, "");
+}
+
 TEST(ScriptedHostTest, SetCursorAnswersTheCursorItReplaces) {
     ScriptedHost host;
     const Cursor& hourglass = host.systemCursor(SystemCursor::Hourglass);

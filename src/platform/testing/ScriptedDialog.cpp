@@ -1,6 +1,9 @@
 #include "platform/testing/ScriptedDialog.h"
 
-ScriptedDialog::ScriptedDialog(Dialog& dialog) : m_dialog(dialog) {
+ScriptedDialog::ScriptedDialog(Dialog& dialog, const std::map<int, std::string>& formTexts)
+    : m_dialog(dialog) {
+    for (const auto& [id, text] : formTexts)
+        m_controls.setText(id, text);
     m_dialog.initialize(m_controls);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/Dialog.h"
 #include "platform/testing/ScriptedControls.h"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// A dialog being run by the ScriptedHost, as a test's script sees it: the script plays
@@ -12,8 +14,9 @@
 /// as is input into a disabled control.
 class ScriptedDialog {
   public:
-    /// Initialises the dialog's controls, as showing it does.
-    explicit ScriptedDialog(Dialog& dialog);
+    /// Initialises the dialog's controls, as showing it does, after giving the static texts
+    /// of its resource to the controls.
+    explicit ScriptedDialog(Dialog& dialog, const std::map<int, std::string>& formTexts = {});
 
     [[nodiscard]] std::string_view resourceName() const { return m_dialog.resourceName(); }
     /// What the controls hold now; a script may also set them directly.

@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace {
-
-std::string_view windowName(Window window) {
+std::string_view ScriptedHost::windowName(Window window) {
     switch (window) {
     case Window::Main:
         return "Main";
@@ -26,11 +24,10 @@ std::string_view windowName(Window window) {
     return "?";
 }
 
-} // namespace
-
 class ScriptedHost::Modeless final : public ModelessWindow {
   public:
-    Modeless(ScriptedHost& host, Dialog& dialog) : m_host(&host), m_dialog(dialog) {}
+    Modeless(ScriptedHost& host, Dialog& dialog)
+        : m_host(&host), m_dialog(dialog, host.formTexts(dialog)) {}
 
     ~Modeless() override {
         if (m_host == nullptr)
@@ -77,6 +74,10 @@ void ScriptedHost::queueDialog(DialogScript script) {
 
 void ScriptedHost::queueFile(std::optional<std::string> path) {
     m_files.push_back(std::move(path));
+}
+
+void ScriptedHost::setFormTexts(std::string resourceName, std::map<int, std::string> texts) {
+    m_formTexts.insert_or_assign(std::move(resourceName), std::move(texts));
 }
 
 ScriptedDialog* ScriptedHost::modeless(std::string_view resourceName) {
@@ -149,7 +150,7 @@ std::optional<int> ScriptedHost::runModal(Dialog& dialog, std::optional<Window>)
     std::string line = callLine("runModal", dialog.resourceName());
     if (m_dialogs.empty()) {
         m_log.push_back(line + " (unscripted)");
-        ScriptedDialog run(dialog);
+        ScriptedDialog run(dialog, formTexts(dialog));
         run.closeByUser();
         return run.result();
     }
@@ -159,13 +160,17 @@ std::optional<int> ScriptedHost::runModal(Dialog& dialog, std::optional<Window>)
     if (auto* result = std::get_if<std::optional<int>>(&next))
         return *result;
     // Taken off the queue before it runs, so that dialogs it opens get the next entries.
-    ScriptedDialog run(dialog);
+    ScriptedDialog run(dialog, formTexts(dialog));
     std::get<DialogScript>(next)(run);
     run.closeByUser();
     return run.result();
 }
 
 std::unique_ptr<ModelessWindow> ScriptedHost::showModeless(Dialog& dialog, Window) {
+    if (std::exchange(m_failNextModeless, false)) {
+        m_log.push_back(callLine("showModeless", dialog.resourceName()) + " (fails)");
+        return nullptr;
+    }
     m_log.push_back(callLine("showModeless", dialog.resourceName()));
     auto window = std::make_unique<Modeless>(*this, dialog);
     m_modeless.push_back(window.get());
@@ -300,6 +305,12 @@ std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
     m_files.pop_front();
     m_log.push_back(std::move(line));
     return path;
+}
+
+const std::map<int, std::string>& ScriptedHost::formTexts(const Dialog& dialog) const {
+    static const std::map<int, std::string> none;
+    const auto found = m_formTexts.find(dialog.resourceName());
+    return found == m_formTexts.end() ? none : found->second;
 }
 
 ScriptedHost::WindowState& ScriptedHost::state(Window window) {

@@ -45,9 +45,17 @@ class ScriptedHost final : public Host,
     void queueDialog(DialogScript script);
     /// The next file chooser's path; none is Cancel.
     void queueFile(std::optional<std::string> path);
+    /// The next modeless dialog cannot be shown.
+    void failNextModeless() { m_failNextModeless = true; }
 
     [[nodiscard]] const std::vector<std::string>& log() const { return m_log; }
     void clearLog() { m_log.clear(); }
+    /// Adds a line to the log: the doubles of other platform services (the print backend)
+    /// log here too, so that a test sees one sequence.
+    void note(std::string line) { m_log.push_back(std::move(line)); }
+    /// The static texts of a dialog's resource: dialogs of that name start with them, as a
+    /// window built from the resource does, before they are initialised.
+    void setFormTexts(std::string resourceName, std::map<int, std::string> texts);
     /// Every message box shown, in order.
     [[nodiscard]] const std::vector<Message>& shownMessages() const { return m_messages; }
 
@@ -65,6 +73,8 @@ class ScriptedHost final : public Host,
     [[nodiscard]] const Cursor* currentCursor() const { return m_cursor; }
     /// "C_PENCIL", "Arrow", "masks" or "none" for null.
     [[nodiscard]] static std::string cursorName(const Cursor* cursor);
+    /// "Main", "Edit", "StatusBar", "ToolBox", "CurrentDialog", as the log writes them.
+    [[nodiscard]] static std::string_view windowName(Window window);
 
     MessageHost& messages() override { return *this; }
     DialogHost& dialogs() override { return *this; }
@@ -80,8 +90,9 @@ class ScriptedHost final : public Host,
 
     /// "runModal D_TEXT".
     [[nodiscard]] std::optional<int> runModal(Dialog& dialog, std::optional<Window> owner) override;
-    /// "showModeless D_NOTES"; then "activate D_NOTES" and "destroy D_NOTES" from the
-    /// window. A test presses its buttons and closes it through `modeless`.
+    /// "showModeless D_NOTES" (with " (fails)" when it cannot be shown); then
+    /// "activate D_NOTES" and "destroy D_NOTES" from the window. A test presses its buttons and
+    /// closes it through `modeless`.
     [[nodiscard]] std::unique_ptr<ModelessWindow> showModeless(Dialog& dialog,
                                                                Window owner) override;
 
@@ -152,6 +163,7 @@ class ScriptedHost final : public Host,
 
     [[nodiscard]] std::optional<std::string> nextFile(std::string_view call,
                                                       std::string_view specification);
+    [[nodiscard]] const std::map<int, std::string>& formTexts(const Dialog& dialog) const;
     [[nodiscard]] WindowState& state(Window window);
     [[nodiscard]] const WindowState& state(Window window) const;
     void forget(const Modeless& window);
@@ -161,11 +173,13 @@ class ScriptedHost final : public Host,
     std::deque<Answer> m_answers;
     std::deque<std::variant<std::optional<int>, DialogScript>> m_dialogs;
     std::deque<std::optional<std::string>> m_files;
+    std::map<std::string, std::map<int, std::string>, std::less<>> m_formTexts;
     std::vector<Modeless*> m_modeless;
     std::map<std::string, std::unique_ptr<ScriptedCursor>, std::less<>> m_namedCursors;
     std::array<ScriptedCursor, 4> m_systemCursors;
     std::array<WindowState, 5> m_windows;
     std::map<int, MenuItemState> m_menuItems;
+    bool m_failNextModeless = false;
     std::optional<Window> m_capture;
     const Cursor* m_cursor = nullptr;
     Size m_cursorSize{32, 32};

@@ -1,0 +1,159 @@
+#include "print/ScorePrintout.h"
+
+#include "model/Melody.h"
+#include "platform/Surface.h"
+#include "symbols/ContinuousObject.h"
+#include "symbols/PointObject.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace {
+
+/// The systems of each page hold at most this many staves.
+constexpr int MaxStavesPerPage = 8;
+constexpr int LineDistance = 6;
+constexpr std::int16_t HeaderX = 4;
+constexpr std::int16_t HeaderY = 2;
+
+int validMultiplicity(std::int16_t multiplicity) {
+    return std::clamp<int>(multiplicity, 1, Part::MaxMultiplicity);
+}
+
+/// The logical page: the staff width across the printable width in whole device pixels per
+/// unit, and 3.6 device pixels to a unit downwards. A staff width wider than the page (or
+/// none at all) leaves no whole pixel per unit, and draws one unit to a pixel instead.
+void scaleToPage(Surface& surface, std::int16_t staffWidth) {
+    const Size device = surface.deviceSize();
+    // The width is divided as an unsigned number, as the stored 16 bits have always been.
+    const unsigned units = std::uint16_t(staffWidth);
+    const unsigned pixelsPerUnit =
+        units == 0 ? 0 : unsigned(std::max<int>(device.width, 0)) / units;
+    if (pixelsPerUnit == 0) {
+        surface.setScale(device, device);
+        return;
+    }
+    const Size window{std::int16_t(unsigned(device.width) / pixelsPerUnit),
+                      std::int16_t(device.height * 10 / 36)};
+    surface.setScale(window, device);
+}
+
+void line(Surface& surface, int x1, int y1, int x2, int y2) {
+    surface.moveTo(std::int16_t(x1), std::int16_t(y1));
+    surface.lineTo(std::int16_t(x2), std::int16_t(y2));
+}
+
+void drawStaffLines(Surface& surface, const Staff& staff, std::int16_t top) {
+    for (int k = 0; k < 5; ++k) {
+        const int y = top + k * LineDistance;
+        line(surface, staff.left(), y, staff.left() + staff.width(), y);
+    }
+}
+
+/// 0 alone in its system, else 1 for the first, 3 for the last and 2 for a middle staff.
+std::int16_t groupPosition(int index, int multiplicity) {
+    if (multiplicity == 1)
+        return 0;
+    if (index % multiplicity == 0)
+        return 1;
+    if ((index + 1) % multiplicity == 0)
+        return 3;
+    return 2;
+}
+
+void drawSymbols(Surface& surface, const Staff& staff, std::int16_t top, std::int16_t spacing,
+                 std::int16_t group) {
+    const auto& points = staff.pointObjects();
+    for (int k = 0; k < points.count(); ++k)
+        points.at(k).draw(surface, staff.left(), top, spacing, group);
+    const auto& spans = staff.continuousObjects();
+    for (int k = 0; k < spans.count(); ++k)
+        spans.at(k).draw(surface, staff.left(), top, spacing, group);
+}
+
+} // namespace
+
+ScorePrintout::ScorePrintout(const Melody& melody, std::int16_t pagesRemaining)
+    : TPrintout(std::string(Title), Banding::Yes), m_melody(melody),
+      m_pagesRemaining(pagesRemaining) {}
+
+int ScorePrintout::stavesPerPage(std::int16_t multiplicity) {
+    const int m = validMultiplicity(multiplicity);
+    return MaxStavesPerPage / m * m;
+}
+
+int ScorePrintout::pagesOf(const Part& part) {
+    const int perPage = stavesPerPage(part.multiplicity());
+    return std::max(1, (part.staves().count() + perPage - 1) / perPage);
+}
+
+std::int16_t ScorePrintout::pageCount(const Melody& melody) {
+    int pages = 0;
+    const auto& parts = melody.parts();
+    for (int k = 0; k < parts.count(); ++k)
+        pages += pagesOf(parts.at(k));
+    return std::int16_t(std::min<int>(pages, std::numeric_limits<std::int16_t>::max()));
+}
+
+std::optional<ScorePrintout::PartPage> ScorePrintout::partPage(const Melody& melody,
+                                                               int pageNumber) {
+    if (pageNumber < 1)
+        return std::nullopt;
+    const auto& parts = melody.parts();
+    int first = 1;
+    for (int k = 0; k < parts.count(); ++k) {
+        const int pages = pagesOf(parts.at(k));
+        if (pageNumber < first + pages)
+            return PartPage{k, pageNumber - first + 1};
+        first += pages;
+    }
+    return std::nullopt;
+}
+
+void ScorePrintout::renderPage(Surface& surface, int pageNumber, Size, const Band&) {
+    const std::optional<PartPage> where = partPage(m_melody, pageNumber);
+    if (!where)
+        return;
+    drawPage(surface, m_melody.parts().at(where->part), where->part, where->page);
+}
+
+bool ScorePrintout::hasMorePages() {
+    if (m_pagesRemaining <= 0)
+        return false;
+    --m_pagesRemaining;
+    return m_pagesRemaining > 0;
+}
+
+void ScorePrintout::drawPage(Surface& surface, const Part& part, int partIndex, int page) const {
+    scaleToPage(surface, m_melody.staffWidth());
+    if (page == 1)
+        surface.text(HeaderX, HeaderY, "Part " + std::to_string(partIndex + 1));
+
+    const int m = validMultiplicity(part.multiplicity());
+    const int perPage = stavesPerPage(part.multiplicity());
+    const int pixelsPerStaff = m_melody.pixelsPerStaff();
+    // Later pages have no header line, so their first staff moves up by one staff distance
+    // to the top edge.
+    const int offset = (page - 1) * pixelsPerStaff * perPage + (page >= 2 ? pixelsPerStaff : 0);
+
+    const auto& staves = part.staves();
+    const int count = staves.count();
+    std::int16_t systemTop = 0;
+    for (int i = (page - 1) * perPage; i < count && i < page * perPage; ++i) {
+        const Staff& staff = staves.at(i);
+        const auto top = std::int16_t(staff.top() - offset);
+        drawStaffLines(surface, staff, top);
+        const auto spacing =
+            std::int16_t(i + 1 < count ? staves.at(i + 1).top() - staff.top() : pixelsPerStaff);
+        drawSymbols(surface, staff, top, spacing, groupPosition(i, m));
+        if (i % m == 0)
+            systemTop = top;
+        if ((i + 1) % m == 0) {
+            const int bottom = top + StaffHeight;
+            const int right = staff.left() + staff.width() - 1;
+            line(surface, staff.left(), systemTop, staff.left(), bottom);
+            line(surface, right, systemTop, right, bottom);
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "print/TPrintout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class Melody;
+class Part;
+
+/// The whole melody on paper: every part from a new page headed "Part %d", its staves as
+/// stored, eight (or six) to a page so that pages hold whole systems, each staff with its
+/// five lines, its symbols and the lines that close its system at both ends.
+///
+/// Pages are mapped to the device anisotropically: the staff width fills the printable
+/// width in whole device pixels per unit, and a unit is 3.6 device pixels high.
+class ScorePrintout final : public TPrintout {
+  public:
+    static constexpr std::string_view Title = "Sorven Print";
+    /// Staff lines and closing lines reach this far below a staff's top.
+    static constexpr std::int16_t StaffHeight = 24;
+
+    /// Page number N of the job as a page of one part.
+    struct PartPage {
+        int part = 0;
+        /// Counted from 1 within the part.
+        int page = 1;
+
+        friend bool operator==(const PartPage&, const PartPage&) = default;
+    };
+
+    /// Prints `melody`, which must outlive the printout, with banding; the job ends after
+    /// `pagesRemaining` pages, and always has at least one.
+    ScorePrintout(const Melody& melody, std::int16_t pagesRemaining);
+
+    /// Whole systems of `multiplicity` staves, as many as fit in eight staves: 8, 8, 6, 8
+    /// for 1 to 4. A multiplicity outside 1 to 4, which no valid file has, counts as the
+    /// nearer end.
+    [[nodiscard]] static int stavesPerPage(std::int16_t multiplicity);
+    /// At least 1: a part without staves still prints its header.
+    [[nodiscard]] static int pagesOf(const Part& part);
+    /// The pages of all parts, as many as a 16-bit count holds.
+    [[nodiscard]] static std::int16_t pageCount(const Melody& melody);
+    /// Where page `pageNumber` of the job belongs: the first pages to part 0, as many as
+    /// it has, then part 1's, and so on; none past the last page.
+    [[nodiscard]] static std::optional<PartPage> partPage(const Melody& melody, int pageNumber);
+
+    /// Draws the whole page whatever the band; the device keeps what falls inside it. A
+    /// page number past the melody's pages draws nothing.
+    void renderPage(Surface& surface, int pageNumber, Size pageSize, const Band& band) override;
+    /// Counts the pages down: yes while pages remain after this one.
+    [[nodiscard]] bool hasMorePages() override;
+
+    [[nodiscard]] std::int16_t pagesRemaining() const { return m_pagesRemaining; }
+
+  private:
+    void drawPage(Surface& surface, const Part& part, int partIndex, int page) const;
+
+    const Melody& m_melody;
+    std::int16_t m_pagesRemaining;
+};

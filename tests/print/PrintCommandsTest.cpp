@@ -1,0 +1,79 @@
+#include "print/PrintCommands.h"
+
+#include "PrintBackend.h"
+#include "PrintFakes.h"
+
+#include <algorithm>
+
+namespace {
+
+long count(const std::vector<std::string>& lines, std::string_view line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+} // namespace
+
+using PrintCommandsTest = PrintBackend;
+
+TEST_F(PrintCommandsTest, PrintSendsEveryPageOfTheMelodyToThePrinter) {
+    Melody melody;
+    melody.setStaffWidth(496);
+    addPart(melody, 1, 10);
+    addPart(melody, 1, 3);
+    startLog();
+
+    printMelody(printer(), melody, host);
+
+    const auto& log = host.log();
+    EXPECT_EQ(count(log, "startDocument \"Sorven Print\""), 1);
+    EXPECT_EQ(count(log, "startPage"), 3);
+    EXPECT_EQ(count(log, "endPage"), 3);
+    EXPECT_EQ(count(log, "endDocument"), 1);
+    EXPECT_TRUE(host.shownMessages().empty());
+}
+
+TEST_F(PrintCommandsTest, PrintDrawsEachBandOfABandingPrinter) {
+    Melody melody;
+    melody.setStaffWidth(496);
+    addPart(melody, 1, 2);
+    printHost.setBands({{0, 0, 640, 240}, {0, 240, 640, 240}});
+    startLog();
+    std::vector<std::vector<std::string>> bands;
+    const auto takeBand = [&] {
+        bands.push_back(printHost.lastSurface()->calls());
+        printHost.lastSurface()->clearCalls();
+    };
+    // The first dispatch of each band comes before it is drawn, the second after.
+    printHost.queueWhileSpooling([] {});
+    printHost.queueWhileSpooling(takeBand);
+    printHost.queueWhileSpooling([] {});
+    printHost.queueWhileSpooling(takeBand);
+
+    printMelody(printer(), melody, host);
+
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0], bands[1]);
+    EXPECT_EQ(count(bands[0], "text 4 2 \"Part 1\""), 1);
+    EXPECT_EQ(count(host.log(), "endPage"), 0);
+}
+
+TEST_F(PrintCommandsTest, PrintWithoutAPrinterShowsTheGeneralError) {
+    printHost.setDefaultPrinter(std::nullopt);
+    Melody melody;
+    addPart(melody, 1, 1);
+
+    printMelody(printer(), melody, host);
+
+    ASSERT_EQ(host.shownMessages().size(), 1u);
+    EXPECT_EQ(host.shownMessages()[0].text,
+              "'Sorven Print' not printed. Error encountered during print.");
+}
+
+TEST_F(PrintCommandsTest, PrinterSetupRunsTheSelectionDialogOverTheMainWindow) {
+    startLog();
+    host.queueDialogResult(2);
+
+    printerSetup(printer(), host);
+
+    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal PRINTERSETUP"}));
+}
