@@ -1,5 +1,6 @@
 #include "dialogs/qt/DialogForms.h"
 
+#include "dialogs/qt/MidiSetupForm.h"
 #include "dialogs/qt/ModalForms.h"
 #include "dialogs/qt/PaletteForms.h"
 #include "dialogs/qt/PartsForms.h"
@@ -11,6 +12,7 @@ std::vector<NamedForm> dialogForms() {
         {"D_KEY_SIG", keySignatureForm},
         {"D_LAYOUTPAGE", pageLayoutForm},
         {"D_LAYOUTPARTS", partsLayoutForm},
+        {"D_MIDISETUP", midiSetupForm},
         {"D_NEWPART", newPartForm},
         {"D_TEXT", textForm},
     };

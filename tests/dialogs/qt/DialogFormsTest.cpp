@@ -4,6 +4,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
 #include "dialogs/NotesPalette.h"
+#include "dialogs/MidiSetupDialog.h"
 #include "dialogs/NewPartDialog.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/PartsLayoutDialog.h"
@@ -147,6 +148,18 @@ std::vector<Case> cases() {
           {PartsLayoutDialog::NewButton, Kind::Button},
           {PartsLayoutDialog::RemoveButton, Kind::Button},
           {PartsLayoutDialog::PartList, Kind::ListBox}}},
+        {"D_MIDISETUP",
+         MidiSetupDialog::Caption,
+         [](World& world) {
+             return std::make_unique<MidiSetupDialog>(world.melody, "", SORVEN_PROGRAM_DIRECTORY);
+         },
+         {{MidiSetupDialog::OkButton, Kind::Button},
+          {MidiSetupDialog::CancelButton, Kind::Button},
+          {MidiSetupDialog::PartList, Kind::ListBox},
+          {MidiSetupDialog::InstrumentListBox, Kind::ListBox},
+          {MidiSetupDialog::TempoFrame, Kind::Frame},
+          {MidiSetupDialog::TempoField, Kind::EditBox},
+          {MidiSetupDialog::TempoBar, Kind::ScrollBar}}},
         {"D_NEWPART",
          PartDialog::Caption,
          [](World& world) { return std::make_unique<NewPartDialog>(world.melody, world.host); },

@@ -1,0 +1,115 @@
+#include "dialogs/InstrumentList.h"
+
+#include "ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+std::string repeated(char c, std::size_t count) {
+    return std::string(count, c);
+}
+
+} // namespace
+
+TEST(InstrumentListTest, LinesBecomeEntriesOfAtMost32Characters) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Entries entries;
+    };
+    const std::string x32 = repeated('x', 32);
+    const Case cases[] = {
+        {"an empty file is one empty entry", "", {""}},
+        {"no line break at the end", "0 Piano\n1 Organ", {"0 Piano", "1 Organ"}},
+        {"a line break at the end adds an empty entry", "0 Piano\n1 Organ\n",
+         {"0 Piano", "1 Organ", ""}},
+        {"CR LF ends lines too", "0 Piano\r\n1 Organ\r\n", {"0 Piano", "1 Organ", ""}},
+        {"a CR alone is a character", "a\rb", {"a\rb"}},
+        {"empty lines are entries", "a\n\nb", {"a", "", "b"}},
+        {"32 characters are one entry", x32 + "\nnext", {x32, "next"}},
+        {"32 characters before CR LF", x32 + "\r\nnext", {x32, "next"}},
+        {"33 characters are two, shifting the next", x32 + "y\nnext", {x32, "y", "next"}},
+        {"65 characters are three", x32 + x32 + "z", {x32, x32, "z"}},
+        {"32 characters at the very end", x32, {x32}},
+        {"any bytes", std::string("a\0b\xff", 4), {std::string("a\0b\xff", 4)}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(InstrumentList::parse(row.bytes).entries(), row.entries);
+    }
+}
+
+TEST(InstrumentListTest, KeepsOnlyTheEntriesThatCanNameAProgram) {
+    std::string bytes;
+    for (int k = 0; k < 200; ++k)
+        bytes += std::to_string(k) + "\n";
+    const Entries entries = InstrumentList::parse(bytes).entries();
+    ASSERT_EQ(entries.size(), 128u);
+    EXPECT_EQ(entries.back(), "127");
+}
+
+TEST(InstrumentListTest, TheDisplayPrefixLinesUpTheProgramNumbers) {
+    struct Case {
+        std::size_t index;
+        std::string_view entry;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {0, "0 Acoustic Grand Piano", "   0 Acoustic Grand Piano"},
+        {0, "", "   "},
+        {9, "9 Glockenspiel", "   9 Glockenspiel"},
+        {10, "10 Music Box", "  10 Music Box"},
+        {99, "99 FX 4", "  99 FX 4"},
+        {100, "100 FX 5", " 100 FX 5"},
+        {127, "127 Gunshot", " 127 Gunshot"},
+        {999, "x", " x"},
+        {1000, "x", "x"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(InstrumentList::displayText(row.index, row.entry), row.text);
+    }
+}
+
+TEST(InstrumentListTest, LoadsFromTheFirstDirectoryWithAListFile) {
+    ScratchDirectory start;
+    ScratchDirectory program;
+    ScratchDirectory empty;
+    program.write("list.txt", "0 Program's own");
+    const std::array<std::filesystem::path, 2> startThenProgram{start.path(), program.path()};
+
+    EXPECT_EQ(InstrumentList::load(startThenProgram).entries(), Entries{"0 Program's own"});
+
+    start.write("list.txt", "0 Start's");
+    EXPECT_EQ(InstrumentList::load(startThenProgram).entries(), Entries{"0 Start's"});
+
+    const std::array<std::filesystem::path, 2> neither{empty.path(), empty.path() / "gone"};
+    EXPECT_TRUE(InstrumentList::load(neither).entries().empty());
+}
+
+TEST(InstrumentListTest, AFolderNamedLikeTheListIsNoList) {
+    ScratchDirectory start;
+    ScratchDirectory program;
+    std::filesystem::create_directory(start.path() / "list.txt");
+    program.write("list.txt", "0 Piano");
+    const std::array<std::filesystem::path, 2> directories{start.path(), program.path()};
+    EXPECT_EQ(InstrumentList::load(directories).entries(), Entries{"0 Piano"});
+}
+
+TEST(InstrumentListTest, TheListBesideTheProgramNamesThe128ProgramsInOrder) {
+    const std::array<std::filesystem::path, 1> programDirectory{SORVEN_PROGRAM_DIRECTORY};
+    const Entries entries = InstrumentList::load(programDirectory).entries();
+    ASSERT_EQ(entries.size(), 128u);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(entries[k].rfind(std::to_string(k) + " ", 0), 0u);
+        EXPECT_GT(entries[k].size(), std::to_string(k).size() + 1);
+    }
+    EXPECT_EQ(entries.front(), "0 Acoustic Grand Piano");
+    EXPECT_EQ(entries.back(), "127 Gunshot");
+}
