@@ -1,0 +1,100 @@
+#include "app/QtEditWindow.h"
+#include "app/QtToolBox.h"
+#include "dialogs/NotesPalette.h"
+#include "model/ByteCursor.h"
+#include "platform/ClipboardHost.h"
+#include "symbols/PointObject.h"
+#include "symbols/SymbolRecords.h"
+#include "view/EditingState.h"
+
+#include "MainWindowFixture.h"
+
+#include <QTest>
+
+namespace {
+
+// The first system of a new melody: its staff starts at x 32 and its top line is at y 65.
+constexpr int Left = 32;
+constexpr int Top = 65;
+constexpr int MiddleLine = Top + 12;
+
+class EditingTest : public MainWindowFixture {
+  protected:
+    QWidget* client() { return window.editWindow().viewport(); }
+
+    /// Presses the tool box's icon of the tool.
+    void chooseTool(int icon) {
+        QTest::mouseClick(&window.toolBox(), Qt::LeftButton, {}, QPoint(31 * icon + 15, 15));
+    }
+
+    /// The x positions of the symbols on the first staff.
+    [[nodiscard]] static std::vector<int> symbolXs(const Melody& melody) {
+        std::vector<int> xs;
+        const Staff& staff = melody.parts().at(0).staves().at(0);
+        for (int i = 0; i < staff.pointObjects().count(); ++i)
+            xs.push_back(staff.pointObjects().at(i).x());
+        return xs;
+    }
+};
+
+} // namespace
+
+TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
+    newMelody();
+    chooseTool(0);
+    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::Pencil);
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_EQ(melody.parts().at(0).staves().count(), 1);
+    EXPECT_EQ(melody.parts().at(0).staves().at(0).top(), Top);
+
+    // Two quarter notes through the Notes palette's tool.
+    choose("Notes");
+    ASSERT_NE(scripted.modeless("D_NOTES"), nullptr);
+    scripted.modeless("D_NOTES")->click(NotesPalette::FirstNoteButton + 4);
+    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::PaletteTool);
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 50, MiddleLine));
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 90, MiddleLine));
+    EXPECT_EQ(symbolXs(melody), (std::vector<int>{50, 90}));
+    EXPECT_TRUE(melody.modified());
+
+    // A block dragged over both, cut, and pasted further right.
+    chooseTool(4);
+    QTest::mousePress(client(), Qt::LeftButton, {}, QPoint(Left + 30, Top + 2));
+    QTest::mouseMove(client(), QPoint(Left + 70, Top + 10));
+    QTest::mouseMove(client(), QPoint(Left + 110, Top + 20));
+    QTest::mouseRelease(client(), Qt::LeftButton, {}, QPoint(Left + 110, Top + 20));
+    const BlockSelection& selection = window.logic().blockSelection();
+    ASSERT_FALSE(selection.isEmpty());
+    const int blockStart = selection.startX();
+    QTest::keyClick(&window, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_TRUE(symbolXs(melody).empty());
+    EXPECT_TRUE(qt.clipboard().data(blockClipboardFormat).has_value());
+    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::Paste);
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 250, MiddleLine));
+    const std::vector<int> pasted{50 + 250 - blockStart, 90 + 250 - blockStart};
+    EXPECT_EQ(symbolXs(melody), pasted);
+
+    scripted.queueFile(directory / "block");
+    choose("Save &as...");
+    const std::vector<std::uint8_t> bytes = fileBytes(directory / "block.SRN");
+    Melody reread;
+    ByteCursor in(bytes);
+    ASSERT_EQ(reread.read(in, RecordSymbolReader(), [] { ADD_FAILURE() << "not a score file"; }),
+              ReadResult::Success);
+    EXPECT_EQ(symbolXs(reread), pasted);
+}
+
+TEST_F(EditingTest, TheRightButtonErasesAndTheErasersDoubleClickErasesTheSystem) {
+    newMelody();
+    chooseTool(0);
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(100, 100));
+    choose("Clefs");
+    scripted.modeless("D_CLEFS")->click(200);
+    QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 10, MiddleLine));
+    ASSERT_EQ(symbolXs(melody).size(), 1u);
+    QTest::mouseClick(client(), Qt::RightButton, {}, QPoint(Left + 10, MiddleLine));
+    EXPECT_TRUE(symbolXs(melody).empty());
+    chooseTool(1);
+    QTest::mouseDClick(client(), Qt::LeftButton, {}, QPoint(Left + 100, MiddleLine));
+    EXPECT_EQ(melody.parts().at(0).staves().count(), 0);
+}

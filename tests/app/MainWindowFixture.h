@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/QtMainWindow.h"
+#include "model/Melody.h"
+
+#include "MixedHost.h"
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+class QAction;
+
+/// The real main window, shown offscreen and active, with the user's answers scripted.
+class MainWindowFixture : public ::testing::Test {
+  protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    /// The menu item with that text, in any popup; fails the test when there is none.
+    [[nodiscard]] QAction* menuItem(std::string_view text) const;
+    /// Chooses the menu item as the user does.
+    void choose(std::string_view text) const;
+    /// File > New with the first staff width.
+    void newMelody();
+
+    TemporaryDirectory directory;
+    ScriptedHost scripted;
+    QtHost qt;
+    MixedHost host{scripted, qt};
+    Melody melody;
+    QtMainWindow window{melody, host, qt.windows(), 640};
+};
