@@ -12,14 +12,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
 using namespace formParts;
 
 namespace {
 
 constexpr int Columns = 2;
-/// Where a palette stands: its place in the row, counted from the left, each place this wide.
-constexpr int PlaceWidth = 156;
-constexpr int TopOffset = 72;
 
 int buttonCount(PaletteKind kind) {
     const SymbolTools& tools = SymbolTools::instance();
@@ -38,21 +40,36 @@ int buttonCount(PaletteKind kind) {
     return 0;
 }
 
-int place(PaletteKind kind) {
+/// The palettes stand in two columns at the right of the main window, clear of the staves
+/// on its left: Notes with Dynamics below it, and beside them Clefs, Bars and Beats.
+struct Place {
+    int column; // 0 is the left one
+    std::vector<PaletteKind> above;
+};
+
+Place placeOf(PaletteKind kind) {
     switch (kind) {
     case PaletteKind::Notes:
-        return 0;
-    case PaletteKind::Clefs:
-        return 1;
-    case PaletteKind::Beats:
-        return 2;
-    case PaletteKind::Bars:
-        return 3;
+        return {0, {}};
     case PaletteKind::Dynamics:
-        return 4;
+        return {0, {PaletteKind::Notes}};
+    case PaletteKind::Clefs:
+        return {1, {}};
+    case PaletteKind::Bars:
+        return {1, {PaletteKind::Clefs}};
+    case PaletteKind::Beats:
+        return {1, {PaletteKind::Clefs, PaletteKind::Bars}};
     }
-    return 0;
+    return {0, {}};
 }
+
+/// Room between palettes, and for each one's title bar, which the window system adds.
+constexpr int Gap = 8;
+constexpr int TitleBar = 28;
+/// From the main window's top right corner: below its menu, tool box and status bar, and
+/// clear of the edit window's vertical scroll bar.
+constexpr int TopOffset = 84;
+constexpr int RightMargin = 28;
 
 QToolButton* faceButton(int id) {
     auto* button = new QToolButton;
@@ -75,17 +92,7 @@ QGridLayout* buttonGrid(QtDialogForm& form, int first, int count) {
     return grid;
 }
 
-void placeBeside(QDialog& window, PaletteKind kind, const QWidget* parent) {
-    if (parent == nullptr)
-        return;
-    const QRect area(parent->mapToGlobal(QPoint(0, 0)), parent->size());
-    const int left = area.right() - int(AllPaletteKinds.size()) * PlaceWidth;
-    window.move(std::max(area.left(), left + place(kind) * PlaceWidth), area.top() + TopOffset);
-}
-
-} // namespace
-
-QtDialogForm paletteForm(PaletteKind kind, QWidget* parent) {
+QtDialogForm buildPalette(PaletteKind kind, QWidget* parent) {
     const PaletteDescription description = describe(kind);
     QtDialogForm form{.window = dialog(parent, description.caption)};
     form.window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -109,10 +116,46 @@ QtDialogForm paletteForm(PaletteKind kind, QWidget* parent) {
         layout->addWidget(line);
         layout->addLayout(buttonGrid(form, NotesPalette::FlatButton,
                                      NotesPalette::SharpButton - NotesPalette::FlatButton + 1));
-        layout->addWidget(control(form, NotesPalette::CancelButton,
-                                  new QPushButton(text(NotesPalette::CancelLabel))));
+        auto* cancel = control(form, NotesPalette::CancelButton,
+                               new QPushButton(text(NotesPalette::CancelLabel)));
+        // The Enter key must not press it.
+        cancel->setAutoDefault(false);
+        layout->addWidget(cancel);
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    placeBeside(*form.window, kind, parent);
+    return form;
+}
+
+/// What each palette's window measures, without its frame; measured once.
+QSize paletteSize(PaletteKind kind) {
+    static const std::array<QSize, AllPaletteKinds.size()> sizes = [] {
+        std::array<QSize, AllPaletteKinds.size()> measured;
+        for (std::size_t i = 0; i < AllPaletteKinds.size(); ++i) {
+            const std::unique_ptr<QDialog> window(buildPalette(AllPaletteKinds[i], nullptr).window);
+            measured[i] = window->sizeHint();
+        }
+        return measured;
+    }();
+    const auto found = std::find(AllPaletteKinds.begin(), AllPaletteKinds.end(), kind);
+    return sizes[std::size_t(found - AllPaletteKinds.begin())];
+}
+
+void placeBeside(QDialog& window, PaletteKind kind, const QWidget& parent) {
+    const QRect area(parent.mapToGlobal(QPoint(0, 0)), parent.size());
+    const int columnWidth = paletteSize(PaletteKind::Notes).width() + Gap;
+    const Place place = placeOf(kind);
+    int y = area.top() + TopOffset;
+    for (const PaletteKind above : place.above)
+        y += paletteSize(above).height() + TitleBar + Gap;
+    const int x = area.right() - RightMargin - (Columns - place.column) * columnWidth;
+    window.move(std::max(area.left(), x), y);
+}
+
+} // namespace
+
+QtDialogForm paletteForm(PaletteKind kind, QWidget* parent) {
+    QtDialogForm form = buildPalette(kind, parent);
+    if (parent != nullptr)
+        placeBeside(*form.window, kind, *parent);
     return form;
 }
