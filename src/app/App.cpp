@@ -14,8 +14,11 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
     registerDialogForms(m_host->dialogs());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-    m_mainWindow =
-        std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), desktop.width());
+    const MainWindowSetup setup{
+        .screenWidth = static_cast<std::int16_t>(desktop.width()),
+        .programDirectory = QCoreApplication::applicationDirPath().toStdString(),
+    };
+    m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);
     // The whole desktop, also where no window manager maximises it.
     m_mainWindow->setGeometry(desktop);
 }

@@ -4,25 +4,35 @@
 #include "app/FileAccess.h"
 #include "app/FilePath.h"
 #include "app/Menu.h"
-#include "app/PrinterObject.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
+#include "dialogs/MidiSetupDialog.h"
 #include "dialogs/PageLayoutDialog.h"
+#include "dialogs/PartsLayoutDialog.h"
 #include "dialogs/StaffWidthDialog.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
 #include "platform/Host.h"
+#include "print/PrintCommands.h"
+#include "print/TPrinter.h"
 #include "symbols/SymbolRecords.h"
 #include "view/Scrolling.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view ScoreExtension = ".SRN";
 constexpr std::string_view MidiExtension = ".MID";
+
+std::string workingDirectory() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
 
 /// The commands that need no open melody.
 bool alwaysEnabled(Command command) {
@@ -42,8 +52,12 @@ std::string midiMessage(const MidiError& error) {
 
 } // namespace
 
-MainWindow::MainWindow(Melody& melody, Host& host, std::int16_t screenWidth)
-    : m_melody(melody), m_host(host), m_screenWidth(screenWidth), m_selection(melody, host),
+MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
+    : m_melody(melody), m_host(host), m_screenWidth(setup.screenWidth),
+      m_programDirectory(std::move(setup.programDirectory)),
+      m_startDirectory(workingDirectory()),
+      m_printer(setup.printHost ? std::make_unique<TPrinter>(*setup.printHost) : nullptr),
+      m_selection(melody, host),
       m_statusBar(melody), m_editWindow(melody, m_state, m_selection, m_statusBar, host),
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}) {}
@@ -260,16 +274,19 @@ void MainWindow::showFailure(const std::string& text) {
 }
 
 void MainWindow::CmPrint() {
-    if (m_printer != nullptr)
-        m_printer->print(m_melody);
+    if (m_printer)
+        printMelody(*m_printer, m_melody, m_host);
 }
 
 void MainWindow::CmPrinterSetup() {
-    if (m_printer != nullptr)
-        m_printer->setup();
+    if (m_printer)
+        printerSetup(*m_printer, m_host);
 }
 
-void MainWindow::CmMidiSetup() {}
+void MainWindow::CmMidiSetup() {
+    MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory);
+    static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+}
 
 void MainWindow::CmCut() {
     m_editWindow.CmCut();
@@ -287,7 +304,10 @@ void MainWindow::CmDelete() {
     m_editWindow.CmDelete();
 }
 
-void MainWindow::CmLayoutParts() {}
+void MainWindow::CmLayoutParts() {
+    PartsLayoutDialog dialog(m_melody, m_host);
+    static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+}
 
 void MainWindow::CmLayoutPage() {
     PageLayoutDialog dialog(m_melody, m_host.messages());

@@ -11,14 +11,28 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Host;
 class Melody;
-class PrinterObject;
+class PrintHost;
+class TPrinter;
 
 enum class SaveOutcome { Saved, NotSaved };
+
+/// What the main window learns of its surroundings when it is made.
+struct MainWindowSetup {
+    /// The width of the screen the window starts on, which decides whether a new melody's
+    /// staves need horizontal scrolling.
+    std::int16_t screenWidth = 640;
+    /// The printers; none leaves the editor without a printer object, and Print and Printer
+    /// Setup then do nothing.
+    PrintHost* printHost = nullptr;
+    /// The program's own directory, where the instrument list that comes with it lies.
+    std::string programDirectory{};
+};
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
 /// the graying of the menu, the places of the three child windows, the title, the question
@@ -26,9 +40,9 @@ enum class SaveOutcome { Saved, NotSaved };
 /// selection, the palettes and the logic of the tool box, the status bar and the edit window.
 class MainWindow {
   public:
-    /// `screenWidth` is the width the window had when it was made, which decides whether a
-    /// new melody's staves need horizontal scrolling.
-    MainWindow(Melody& melody, Host& host, std::int16_t screenWidth);
+    /// Reads the working directory as the start directory, where the MIDI setup looks for
+    /// the instrument list first.
+    MainWindow(Melody& melody, Host& host, MainWindowSetup setup);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -37,8 +51,6 @@ class MainWindow {
     void setCloseRequest(std::function<void()> closeRequest) {
         m_closeRequest = std::move(closeRequest);
     }
-    /// Not owned; null (the default) leaves Print and Printer Setup doing nothing.
-    void setPrinter(PrinterObject* printer) { m_printer = printer; }
 
     /// Runs the command's handler.
     void dispatch(Command command);
@@ -106,13 +118,15 @@ class MainWindow {
     Melody& m_melody;
     Host& m_host;
     const std::int16_t m_screenWidth;
+    const std::string m_programDirectory;
+    const std::string m_startDirectory;
+    std::unique_ptr<TPrinter> m_printer;
     EditingState m_state;
     BlockSelection m_selection;
     StatusBar m_statusBar;
     EditWindow m_editWindow;
     ToolBox m_toolBox;
     Palettes m_palettes;
-    PrinterObject* m_printer = nullptr;
     std::function<void()> m_closeRequest;
     /// The base name shown in the title, and the full path that Save writes to.
     std::string m_rememberedName;

@@ -14,6 +14,7 @@
 #include <QShortcut>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -45,8 +46,9 @@ QKeySequence keySequence(const Accelerator& accelerator) {
 
 } // namespace
 
-QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, int screenWidth)
-    : m_melody(melody), m_logic(melody, host, static_cast<std::int16_t>(screenWidth)),
+QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows,
+                           MainWindowSetup setup)
+    : m_melody(melody), m_logic(melody, host, std::move(setup)),
       m_client(new QWidget(this)),
       m_toolBox(new QtToolBox(m_logic.toolBox(), m_client)),
       m_editWindow(new QtEditWindow(m_logic.editWindow(), m_client)),

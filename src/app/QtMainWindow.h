@@ -17,9 +17,8 @@ class QtWindowHost;
 class QtMainWindow final : public QMainWindow {
   public:
     /// `host` is what the logic asks; `windows` is the window host in it, with which the
-    /// widgets and menu items are registered. `screenWidth` is the width of the screen the
-    /// window starts on.
-    QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, int screenWidth);
+    /// widgets and menu items are registered.
+    QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, MainWindowSetup setup);
     ~QtMainWindow() override;
 
     [[nodiscard]] MainWindow& logic() { return m_logic; }

@@ -30,5 +30,5 @@ class MainWindowFixture : public ::testing::Test {
     QtHost qt;
     MixedHost host{scripted, qt};
     Melody melody;
-    QtMainWindow window{melody, host, qt.windows(), 640};
+    QtMainWindow window{melody, host, qt.windows(), {}};
 };

@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/Menu.h"
-#include "app/PrinterObject.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/testing/ScriptedPrintHost.h"
 
 #include "TemporaryDirectory.h"
 
@@ -70,7 +70,7 @@ class MainWindowTest : public ::testing::Test {
     std::size_t shownBefore = 0;
     Melody melody;
     ScriptedHost host;
-    MainWindow window{melody, host, 640};
+    MainWindow window{melody, host, {.screenWidth = 640}};
 };
 
 } // namespace
@@ -506,33 +506,49 @@ TEST_F(MainWindowTest, EditCommandsReachTheEditWindow) {
     EXPECT_EQ(window.editingState().currentTool, EditingTool::Paste);
 }
 
-TEST_F(MainWindowTest, PrintNeedsAPrinterAndReformatDoesNothing) {
-    struct FakePrinter final : PrinterObject {
-        void print(const Melody& printed) override { prints.push_back(&printed); }
-        void setup() override { ++setups; }
-        std::vector<const Melody*> prints;
-        int setups = 0;
-    };
+TEST_F(MainWindowTest, WithoutPrintersPrintAndPrinterSetupDoNothingAndReformatNeverDoes) {
     host.queueDialogResult(496);
     window.CmNew();
     host.clearLog();
+    const std::vector<std::uint8_t> before = written(melody);
     window.dispatch(Command::Print);
     window.dispatch(Command::PrinterSetup);
     window.dispatch(Command::Reformat);
     EXPECT_TRUE(host.log().empty());
-    FakePrinter printer;
-    window.setPrinter(&printer);
-    window.dispatch(Command::Print);
-    window.dispatch(Command::PrinterSetup);
-    EXPECT_EQ(printer.prints, std::vector<const Melody*>{&melody});
-    EXPECT_EQ(printer.setups, 1);
+    EXPECT_EQ(written(melody), before);
+    EXPECT_FALSE(melody.modified());
 }
 
-TEST_F(MainWindowTest, ExitAsksTheWindowToCloseAndAboutShowsItsBox) {
+TEST_F(MainWindowTest, WithAPrinterPrintRunsAJobAndPrinterSetupItsDialog) {
+    ScriptedPrintHost printers(host);
+    const PrinterName laser{"Laser", "LASER", "LPT1:"};
+    printers.setPrinters({{"Laser", "LASER", {"LPT1:"}}});
+    printers.setDefaultPrinter(laser);
+    MainWindow printing(melody, host, {.printHost = &printers});
+    host.queueDialogResult(496);
+    printing.CmNew();
+    host.clearLog();
+    printing.dispatch(Command::Print);
+    EXPECT_TRUE(logHas(host, "startDocument \"Sorven Print\""));
+    EXPECT_TRUE(logHas(host, "endDocument"));
+    host.clearLog();
+    host.queueDialogResult(2);
+    printing.dispatch(Command::PrinterSetup);
+    EXPECT_EQ(host.log(), std::vector<std::string>{"runModal PRINTERSETUP"});
+}
+
+TEST_F(MainWindowTest, ExitAsksTheWindowToCloseAndTheDialogCommandsRunTheirDialogs) {
     int closeRequests = 0;
     window.setCloseRequest([&] { ++closeRequests; });
     window.dispatch(Command::Exit);
     EXPECT_EQ(closeRequests, 1);
-    window.dispatch(Command::About);
-    EXPECT_EQ(host.log(), std::vector<std::string>{"runModal D_ABOUT (unscripted)"});
+    host.queueDialogResult(496);
+    window.CmNew();
+    host.clearLog();
+    for (const Command command : {Command::About, Command::LayoutParts, Command::MidiSetup}) {
+        host.queueDialogResult(1);
+        window.dispatch(command);
+    }
+    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_ABOUT", "runModal D_LAYOUTPARTS",
+                                                    "runModal D_MIDISETUP"}));
 }
