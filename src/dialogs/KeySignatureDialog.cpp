@@ -16,8 +16,8 @@ bool isKeyButton(int id) {
 
 /// The sharps and the flats are one choice: one button on in both columns together.
 void checkOnly(DialogControls& controls, int chosen) {
-    for (const int first : {KeySignatureDialog::FirstSharpButton,
-                            KeySignatureDialog::FirstFlatButton}) {
+    for (const int first :
+         {KeySignatureDialog::FirstSharpButton, KeySignatureDialog::FirstFlatButton}) {
         for (int id = first; id < first + KeySignatureDialog::MaxAccidentals; ++id)
             controls.setChecked(id, id == chosen);
     }

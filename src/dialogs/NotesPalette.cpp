@@ -7,8 +7,8 @@
 namespace {
 
 constexpr std::array<std::string_view, NotesPalette::NoteButtons> pictures{
-    "B_FULLNOTE",       "B_FULLPAUSE",       "B_HALFNOTEUP",    "B_HALFPAUSE",
-    "B_QUARTERNOTEUP",  "B_QUARTERPAUSE",    "B_EIGHTHNOTEUP",  "B_EIGHTHPAUSE",
+    "B_FULLNOTE",        "B_FULLPAUSE",      "B_HALFNOTEUP",    "B_HALFPAUSE",
+    "B_QUARTERNOTEUP",   "B_QUARTERPAUSE",   "B_EIGHTHNOTEUP",  "B_EIGHTHPAUSE",
     "B_SIXTEENTHNOTEUP", "B_SIXTEENTHPAUSE", "B_THIRTY2NOTEUP", "B_THIRTY2PAUSE"};
 
 /// Odd buttons and odd selected indexes are rests.
@@ -22,8 +22,8 @@ bool isAccidentalButton(int id) {
 }
 
 /// Notes in the even slots; the rests, where given, in the odd ones.
-std::array<const SymbolTool*, NotesPalette::NoteButtons> interleave(SymbolPalette::Tools notes,
-                                                                    SymbolPalette::Tools rests = {}) {
+std::array<const SymbolTool*, NotesPalette::NoteButtons>
+interleave(SymbolPalette::Tools notes, SymbolPalette::Tools rests = {}) {
     std::array<const SymbolTool*, NotesPalette::NoteButtons> table{};
     for (std::size_t i = 0; i < notes.size(); ++i) {
         table[2 * i] = notes[i];
@@ -103,8 +103,8 @@ const SymbolTool* NotesPalette::currentSymbolTool() const {
 }
 
 bool NotesPalette::refuses(int id) const {
-    const bool restButton = id >= FirstNoteButton && id < FirstNoteButton + NoteButtons &&
-                            isRest(id - FirstNoteButton);
+    const bool restButton =
+        id >= FirstNoteButton && id < FirstNoteButton + NoteButtons && isRest(id - FirstNoteButton);
     if (restButton && m_accidental != Accidental::None)
         return true;
     return isAccidentalButton(id) && isRest(selectedIndex());

@@ -63,8 +63,7 @@ std::optional<int> PageLayoutDialog::accept(DialogControls& controls) {
     bool refused = false;
     const std::int16_t pixels = readDialogNumber(controls.text(PixelsPerStaffBox));
     if (pixels < Melody::MinPixelsPerStaff) {
-        refuse(m_messages,
-               {.text = std::string(PixelsPerStaffRefused), .icon = Icon::Exclamation});
+        refuse(m_messages, {.text = std::string(PixelsPerStaffRefused), .icon = Icon::Exclamation});
         controls.setText(PixelsPerStaffBox, std::to_string(m_melody.pixelsPerStaff()));
         refused = true;
     } else {

@@ -6,9 +6,9 @@
 /// The five palettes of the Symbols menu.
 enum class PaletteKind { Notes, Clefs, Beats, Bars, Dynamics };
 
-inline constexpr std::array<PaletteKind, 5> AllPaletteKinds{
-    PaletteKind::Notes, PaletteKind::Clefs, PaletteKind::Beats, PaletteKind::Bars,
-    PaletteKind::Dynamics};
+inline constexpr std::array<PaletteKind, 5> AllPaletteKinds{PaletteKind::Notes, PaletteKind::Clefs,
+                                                            PaletteKind::Beats, PaletteKind::Bars,
+                                                            PaletteKind::Dynamics};
 
 /// What names and numbers a palette: its dialog resource, the window caption, the title
 /// text shown above its buttons, and the id of its first button (the ids follow on, one per

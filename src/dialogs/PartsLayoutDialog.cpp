@@ -13,8 +13,7 @@ constexpr int Accepted = 1;
 
 } // namespace
 
-PartsLayoutDialog::PartsLayoutDialog(Melody& melody, Host& host)
-    : m_melody(melody), m_host(host) {}
+PartsLayoutDialog::PartsLayoutDialog(Melody& melody, Host& host) : m_melody(melody), m_host(host) {}
 
 void PartsLayoutDialog::initialize(DialogControls& controls) {
     fillList(controls);

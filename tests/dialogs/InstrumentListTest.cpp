@@ -26,7 +26,8 @@ TEST(InstrumentListTest, LinesBecomeEntriesOfAtMost32Characters) {
     const Case cases[] = {
         {"an empty file is one empty entry", "", {""}},
         {"no line break at the end", "0 Piano\n1 Organ", {"0 Piano", "1 Organ"}},
-        {"a line break at the end adds an empty entry", "0 Piano\n1 Organ\n",
+        {"a line break at the end adds an empty entry",
+         "0 Piano\n1 Organ\n",
          {"0 Piano", "1 Organ", ""}},
         {"CR LF ends lines too", "0 Piano\r\n1 Organ\r\n", {"0 Piano", "1 Organ", ""}},
         {"a CR alone is a character", "a\rb", {"a\rb"}},

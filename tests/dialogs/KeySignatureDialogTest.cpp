@@ -32,8 +32,11 @@ TEST(KeySignatureDialogTest, TheLastButtonClickedGivesTheCode) {
         {"seven sharps", {sharps(7), D::OkButton}, D::OkButton, 1, 7},
         {"one flat", {flats(1), D::OkButton}, D::OkButton, 1, 11},
         {"seven flats", {flats(7), D::OkButton}, D::OkButton, 1, 17},
-        {"the frame and divider are no keys", {D::Frame, D::Divider, D::OkButton}, D::OkButton,
-         1, 0},
+        {"the frame and divider are no keys",
+         {D::Frame, D::Divider, D::OkButton},
+         D::OkButton,
+         1,
+         0},
         {"Cancel after a click", {sharps(2), D::CancelButton}, D::CancelButton, 0, 2},
     };
     for (const Case& row : cases) {

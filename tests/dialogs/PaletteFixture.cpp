@@ -27,8 +27,8 @@ std::vector<std::uint8_t> expectedAndMask(int width, int height,
             }
         }
     }
-    for (const auto& [x, y] : {std::pair{2, 0}, {2, 1}, {2, 3}, {2, 4}, {0, 2}, {1, 2}, {3, 2},
-                               {4, 2}})
+    for (const auto& [x, y] :
+         {std::pair{2, 0}, {2, 1}, {2, 3}, {2, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}})
         bitmap.setBlack(x, y);
     return bitmap.bits();
 }

@@ -12,13 +12,6 @@ namespace {
 
 using D = PartDialog;
 
-std::vector<std::string> names(const Melody& melody) {
-    std::vector<std::string> names;
-    for (int i = 0; i < melody.parts().count(); ++i)
-        names.push_back(melody.parts().at(i).name());
-    return names;
-}
-
 Message refusal(std::string_view text) {
     return {.owner = Window::CurrentDialog, .text = std::string(text), .icon = Icon::Exclamation};
 }
@@ -73,9 +66,15 @@ TEST(NewPartDialogTest, OkChecksMultiplicityThenNameThenUniqueness) {
         {"empty name after a bad multiplicity", {"", "0"}, {multiplicityRefused}, unchanged, 0},
         {"a name taken", {"Piano", {}}, {nameTaken}, unchanged, 0},
         {"the same name in other letters", {"piano", {}}, {}, {"Piano", "Flute", "piano"}, 1},
-        {"a tenth character is dropped", {"Contrabass", {}}, {}, {"Piano", "Flute", "Contrabas"},
+        {"a tenth character is dropped",
+         {"Contrabass", {}},
+         {},
+         {"Piano", "Flute", "Contrabas"},
          1},
-        {"the box takes no eleventh", {"Contrabassoon", {}}, {}, {"Piano", "Flute", "Contrabas"},
+        {"the box takes no eleventh",
+         {"Contrabassoon", {}},
+         {},
+         {"Piano", "Flute", "Contrabas"},
          1},
     };
     for (const Case& row : cases) {
@@ -93,7 +92,7 @@ TEST(NewPartDialogTest, OkChecksMultiplicityThenNameThenUniqueness) {
         EXPECT_EQ(host.shownMessages(), row.messages);
         EXPECT_EQ(std::count(host.log().begin(), host.log().end(), "beep"),
                   std::ptrdiff_t(row.messages.size()));
-        EXPECT_EQ(names(melody), row.parts);
+        EXPECT_EQ(partNames(melody), row.parts);
         if (added) {
             const Part& part = melody.parts().at(2);
             EXPECT_EQ(part.multiplicity(), row.newMultiplicity);
@@ -111,7 +110,7 @@ TEST(NewPartDialogTest, CancelAddsNothing) {
     user.type(D::NameBox, "Oboe");
     user.click(D::CancelButton);
     EXPECT_EQ(user.result(), D::Cancelled);
-    EXPECT_EQ(names(melody), std::vector<std::string>{"Piano"});
+    EXPECT_EQ(partNames(melody), std::vector<std::string>{"Piano"});
 }
 
 TEST(PartAttributesDialogTest, OpensWithThePartsNameAndMultiplicity) {
@@ -139,23 +138,24 @@ TEST(PartAttributesDialogTest, OkChecksInItsOrderAndChangesThePart) {
     const std::vector<std::string> unchanged{"Piano", "Flute", "Oboe"};
     const Message fixed = refusal(PartAttributesDialog::MultiplicityFixed);
     const Case cases[] = {
-        {"nothing selected edits the first part", -1, {"Keys", {}}, {}, {"Keys", "Flute", "Oboe"},
+        {"nothing selected edits the first part",
+         -1,
+         {"Keys", {}},
+         {},
+         {"Keys", "Flute", "Oboe"},
          1},
         {"with staves, unchanged name and multiplicity", 0, {}, {}, unchanged, 1},
         {"with staves, a new name", 0, {"Keys", {}}, {}, {"Keys", "Flute", "Oboe"}, 1},
         {"with staves, a new multiplicity", 0, {"Keys", "2"}, {fixed}, unchanged, 1},
-        {"with staves, the fixed multiplicity goes first", 0, {"Oboe", "0"}, {fixed}, unchanged,
-         1},
+        {"with staves, the fixed multiplicity goes first", 0, {"Oboe", "0"}, {fixed}, unchanged, 1},
         {"without staves, a new multiplicity", 1, {{}, "2"}, {}, unchanged, 2},
         {"multiplicity 5", 1, {{}, "5"}, {multiplicityRefused}, unchanged, 1},
         {"multiplicity not a number", 1, {{}, "x"}, {multiplicityRefused}, unchanged, 1},
         {"empty name, silently", 1, {"", "2"}, {}, unchanged, 1},
         {"another part's name", 1, {"Oboe", {}}, {nameTaken}, unchanged, 1},
         {"its own name", 2, {"Oboe", "4"}, {}, unchanged, 4},
-        {"another part's name in other letters", 1, {"oboe", {}}, {}, {"Piano", "oboe", "Oboe"},
-         1},
-        {"nine characters are taken", 1, {"Clarinetto", {}}, {},
-         {"Piano", "Clarinett", "Oboe"}, 1},
+        {"another part's name in other letters", 1, {"oboe", {}}, {}, {"Piano", "oboe", "Oboe"}, 1},
+        {"nine characters are taken", 1, {"Clarinetto", {}}, {}, {"Piano", "Clarinett", "Oboe"}, 1},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -174,7 +174,7 @@ TEST(PartAttributesDialogTest, OkChecksInItsOrderAndChangesThePart) {
         EXPECT_EQ(host.shownMessages(), row.messages);
         EXPECT_EQ(std::count(host.log().begin(), host.log().end(), "beep"),
                   std::ptrdiff_t(row.messages.size()));
-        EXPECT_EQ(names(melody), row.parts);
+        EXPECT_EQ(partNames(melody), row.parts);
         EXPECT_EQ(melody.parts().at(edited).multiplicity(), row.multiplicity);
         if (row.messages == std::vector<Message>{fixed}) {
             EXPECT_EQ(user.controls().text(D::NameBox), melody.parts().at(edited).name());

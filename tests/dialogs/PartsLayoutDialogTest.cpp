@@ -12,13 +12,6 @@ namespace {
 
 using D = PartsLayoutDialog;
 
-std::vector<std::string> names(const Melody& melody) {
-    std::vector<std::string> names;
-    for (int i = 0; i < melody.parts().count(); ++i)
-        names.push_back(melody.parts().at(i).name());
-    return names;
-}
-
 std::string shown(std::string_view text) {
     return "messageBox \"" + std::string(text) + "\"";
 }
@@ -73,22 +66,62 @@ TEST_F(PartsLayout, RemoveTestsInItsOrder) {
     const std::vector<std::string_view> three{"Violin", "Viola", "Cello"};
     const std::string question = shown(D::NotEmpty);
     const Case cases[] = {
-        {"nothing selected", three, -1, 0, -1, {}, {"beep", shown(D::NothingSelected)},
-         {"Violin", "Viola", "Cello"}, 0},
-        {"the last part, which is also displayed", {"Violin"}, -1, 0, 0, {},
-         {"beep", shown(D::LastPart)}, {"Violin"}, 0},
-        {"the displayed part", three, -1, 1, 1, {}, {"beep", shown(D::DisplayedPart)},
-         {"Violin", "Viola", "Cello"}, 1},
-        {"an empty part before the displayed one", three, -1, 2, 0, {}, {}, {"Viola", "Cello"},
+        {"nothing selected",
+         three,
+         -1,
+         0,
+         -1,
+         {},
+         {"beep", shown(D::NothingSelected)},
+         {"Violin", "Viola", "Cello"},
+         0},
+        {"the last part, which is also displayed",
+         {"Violin"},
+         -1,
+         0,
+         0,
+         {},
+         {"beep", shown(D::LastPart)},
+         {"Violin"},
+         0},
+        {"the displayed part",
+         three,
+         -1,
+         1,
+         1,
+         {},
+         {"beep", shown(D::DisplayedPart)},
+         {"Violin", "Viola", "Cello"},
          1},
-        {"an empty part after the displayed one", three, -1, 0, 1, {}, {}, {"Violin", "Cello"},
+        {"an empty part before the displayed one", three, -1, 2, 0, {}, {}, {"Viola", "Cello"}, 1},
+        {"an empty part after the displayed one", three, -1, 0, 1, {}, {}, {"Violin", "Cello"}, 0},
+        {"a part with staves, Yes",
+         three,
+         2,
+         0,
+         2,
+         Answer::Yes,
+         {question},
+         {"Violin", "Viola"},
          0},
-        {"a part with staves, Yes", three, 2, 0, 2, Answer::Yes, {question}, {"Violin", "Viola"},
+        {"a part with staves, No",
+         three,
+         2,
+         0,
+         2,
+         Answer::No,
+         {question},
+         {"Violin", "Viola", "Cello"},
          0},
-        {"a part with staves, No", three, 2, 0, 2, Answer::No, {question},
-         {"Violin", "Viola", "Cello"}, 0},
-        {"a part with staves, Cancel", three, 2, 0, 2, Answer::Cancel, {question},
-         {"Violin", "Viola", "Cello"}, 0},
+        {"a part with staves, Cancel",
+         three,
+         2,
+         0,
+         2,
+         Answer::Cancel,
+         {question},
+         {"Violin", "Viola", "Cello"},
+         0},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -109,7 +142,7 @@ TEST_F(PartsLayout, RemoveTestsInItsOrder) {
 
         EXPECT_TRUE(user.isOpen());
         EXPECT_EQ(host.log(), row.log);
-        EXPECT_EQ(names(melody), row.partsAfter);
+        EXPECT_EQ(partNames(melody), row.partsAfter);
         EXPECT_EQ(user.controls().entries(D::PartList), row.partsAfter);
         EXPECT_EQ(melody.currentPart(), row.currentPartAfter);
         EXPECT_EQ(melody.modified(), row.partsAfter.size() < row.parts.size());
@@ -127,16 +160,17 @@ TEST_F(PartsLayout, RefusalsComeWithTheirIconsAndCaptions) {
     window->click(D::RemoveButton);
 
     const auto owned = Window::CurrentDialog;
-    EXPECT_EQ(host.shownMessages(),
-              (std::vector<Message>{
-                  {.owner = owned, .text = "No part is currently selected", .icon = Icon::Exclamation},
-                  {.owner = owned, .text = "Cannot remove the part being displayed", .icon = Icon::Stop},
-                  {.owner = owned,
-                   .text = "Part is not empty. Remove anyway?",
-                   .caption = "WARNING",
-                   .icon = Icon::Exclamation,
-                   .buttons = Buttons::YesNoCancel},
-              }));
+    EXPECT_EQ(
+        host.shownMessages(),
+        (std::vector<Message>{
+            {.owner = owned, .text = "No part is currently selected", .icon = Icon::Exclamation},
+            {.owner = owned, .text = "Cannot remove the part being displayed", .icon = Icon::Stop},
+            {.owner = owned,
+             .text = "Part is not empty. Remove anyway?",
+             .caption = "WARNING",
+             .icon = Icon::Exclamation,
+             .buttons = Buttons::YesNoCancel},
+        }));
 }
 
 TEST_F(PartsLayout, SixteenPartsAreTheMost) {
@@ -169,7 +203,7 @@ TEST_F(PartsLayout, ACancelledNewPartChangesNothing) {
         newPart.click(PartDialog::CancelButton);
     });
     window->click(D::NewButton);
-    EXPECT_EQ(names(melody), (std::vector<std::string>{"Violin", "Viola", "Cello"}));
+    EXPECT_EQ(partNames(melody), (std::vector<std::string>{"Violin", "Viola", "Cello"}));
     EXPECT_EQ(list().size(), 3u);
     EXPECT_FALSE(melody.modified());
 }
@@ -209,9 +243,9 @@ TEST_F(PartsLayout, APartDialogThatCannotBeShownIsReported) {
     host.queueDialogResult(std::nullopt);
     window->click(D::AttributesButton);
     window->click(D::NewButton);
-    EXPECT_EQ(host.log(),
-              (std::vector<std::string>{"runModal D_NEWPART", "beep", shown(D::AttributesUnavailable),
-                                        "runModal D_NEWPART", "beep", shown(D::NewUnavailable)}));
+    EXPECT_EQ(host.log(), (std::vector<std::string>{
+                              "runModal D_NEWPART", "beep", shown(D::AttributesUnavailable),
+                              "runModal D_NEWPART", "beep", shown(D::NewUnavailable)}));
     EXPECT_EQ(host.shownMessages().front().icon, Icon::Stop);
     EXPECT_FALSE(melody.modified());
 }

@@ -16,5 +16,6 @@ ScratchDirectory::~ScratchDirectory() {
 }
 
 void ScratchDirectory::write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(m_path / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(m_path / name, std::ios::binary)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 }

@@ -71,10 +71,8 @@ TEST_F(SymbolPaletteTest, ACursorSizeThatIsNoWholeNumberOfBytesCannotBeFinished)
         bool built;
     };
     const Case cases[] = {
-        {"32 x 32", {32, 32}, true},
-        {"a width of 31", {31, 32}, false},
-        {"a width of 33", {33, 32}, false},
-        {"48 x 48", {48, 48}, true},
+        {"32 x 32", {32, 32}, true},        {"a width of 31", {31, 32}, false},
+        {"a width of 33", {33, 32}, false}, {"48 x 48", {48, 48}, true},
         {"nothing", {0, 0}, false},
     };
     for (const Case& row : cases) {

@@ -17,8 +17,8 @@ std::vector<NamedForm> dialogForms() {
         {"D_TEXT", textForm},
     };
     for (const PaletteKind kind : AllPaletteKinds)
-        forms.push_back(
-            {describe(kind).resourceName, [kind](QWidget* parent) { return paletteForm(kind, parent); }});
+        forms.push_back({describe(kind).resourceName,
+                         [kind](QWidget* parent) { return paletteForm(kind, parent); }});
     return forms;
 }
 

@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
-#include <QLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace formParts {
 
@@ -35,6 +38,34 @@ QDialogButtonBox* okCancel(QtDialogForm& form, WithCancel cancel) {
     return buttons;
 }
 
+void finish(QtDialogForm& form, QLayout* content, WithCancel cancel) {
+    auto* layout = new QVBoxLayout(form.window);
+    layout->addLayout(content);
+    layout->addWidget(okCancel(form, cancel));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLabel* label(std::string_view caption, QWidget* control) {
+    auto* label = new QLabel(text(caption));
+    label->setBuddy(control);
+    return label;
+}
+
+QListWidget* listBox(int rows, const QFont& font) {
+    auto* list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(font);
+    list->setFixedHeight(rows * (list->fontMetrics().height() + 4) + 2 * list->frameWidth());
+    return list;
+}
+
+QLineEdit* numberBox() {
+    auto* box = new QLineEdit;
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
 QPixmap picture(std::string_view name, int scale) {
     const resources::Bitmap* bitmap = resources::bitmap(name);
     if (bitmap == nullptr)
@@ -42,8 +73,8 @@ QPixmap picture(std::string_view name, int scale) {
     QImage image(bitmap->width * scale, bitmap->height * scale, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const auto pixel = std::size_t(y / scale) * std::size_t(bitmap->width) +
-                               std::size_t(x / scale);
+            const auto pixel =
+                std::size_t(y / scale) * std::size_t(bitmap->width) + std::size_t(x / scale);
             image.setPixel(x, y, bitmap->pixels[pixel] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }

@@ -2,14 +2,17 @@
 
 #include "platform/qt/QtDialogForm.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
 #include <string_view>
 
 class QDialogButtonBox;
+class QLabel;
 class QLayout;
-class QPushButton;
+class QLineEdit;
+class QListWidget;
 
 /// The pieces the dialog forms share, so that every dialog looks alike.
 namespace formParts {
@@ -30,6 +33,16 @@ template <class Widget> Widget* control(QtDialogForm& form, int id, Widget* widg
 /// The row of OK (1), the default button, and, unless `cancel` is No, Cancel (2).
 enum class WithCancel { No, Yes };
 [[nodiscard]] QDialogButtonBox* okCancel(QtDialogForm& form, WithCancel cancel);
+
+/// Lays the window out: `content` above the row of OK and, unless `cancel` is No, Cancel.
+void finish(QtDialogForm& form, QLayout* content, WithCancel cancel);
+
+/// A label naming the control below or beside it.
+[[nodiscard]] QLabel* label(std::string_view caption, QWidget* control);
+/// A single-selection list box `rows` entries of the font high.
+[[nodiscard]] QListWidget* listBox(int rows, const QFont& font = QFont());
+/// A right-aligned box for a number of up to five digits.
+[[nodiscard]] QLineEdit* numberBox();
 
 /// A button face or picture of the artwork, each pixel drawn as `scale` x `scale` so that the
 /// small black-and-white images stay sharp; an empty pixmap for an unknown name.

@@ -22,39 +22,13 @@
 
 using namespace formParts;
 
-namespace {
-
-/// A list box that shows `rows` entries without scrolling.
-QListWidget* listBox(int rows) {
-    auto* list = new QListWidget;
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setFixedHeight(rows * (list->fontMetrics().height() + 4) + 2 * list->frameWidth());
-    return list;
-}
-
-QLabel* buddyLabel(std::string_view caption, QWidget* buddy) {
-    auto* label = new QLabel(text(caption));
-    label->setBuddy(buddy);
-    return label;
-}
-
-QLineEdit* numberBox() {
-    auto* box = new QLineEdit;
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-} // namespace
-
 QtDialogForm staffWidthForm(QWidget* parent) {
     QtDialogForm form{.window = dialog(parent, StaffWidthDialog::Caption)};
     auto* list = control(form, StaffWidthDialog::WidthList, listBox(3));
-    auto* layout = new QVBoxLayout(form.window);
-    layout->addWidget(buddyLabel(StaffWidthDialog::Label, list));
-    layout->addWidget(list);
-    layout->addWidget(okCancel(form, WithCancel::Yes));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->addWidget(label(StaffWidthDialog::Label, list));
+    content->addWidget(list);
+    finish(form, content, WithCancel::Yes);
     return form;
 }
 
@@ -71,8 +45,8 @@ QtDialogForm pageLayoutForm(QWidget* parent) {
     auto* numbers = new QFormLayout;
     auto* pixels = control(form, D::PixelsPerStaffBox, numberBox());
     auto* width = control(form, D::ObjectWidthBox, numberBox());
-    numbers->addRow(buddyLabel(D::PixelsPerStaffLabel, pixels), pixels);
-    numbers->addRow(buddyLabel(D::ObjectWidthLabel, width), width);
+    numbers->addRow(label(D::PixelsPerStaffLabel, pixels), pixels);
+    numbers->addRow(label(D::ObjectWidthLabel, width), width);
 
     auto* left = new QVBoxLayout;
     left->addWidget(style);
@@ -83,18 +57,14 @@ QtDialogForm pageLayoutForm(QWidget* parent) {
     parts->setMinimumWidth(parts->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) +
                            32);
     auto* right = new QVBoxLayout;
-    right->addWidget(buddyLabel(D::PartListLabel, parts));
+    right->addWidget(label(D::PartListLabel, parts));
     right->addWidget(parts);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addSpacing(12);
     columns->addLayout(right);
-
-    auto* layout = new QVBoxLayout(form.window);
-    layout->addLayout(columns);
-    layout->addWidget(okCancel(form, WithCancel::Yes));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    finish(form, columns, WithCancel::Yes);
     return form;
 }
 
@@ -125,10 +95,9 @@ QtDialogForm keySignatureForm(QWidget* parent) {
     columns->addSpacing(8);
     columns->addLayout(column(D::FlatHeading, D::FirstFlatButton));
 
-    auto* layout = new QVBoxLayout(form.window);
-    layout->addWidget(frame);
-    layout->addWidget(okCancel(form, WithCancel::Yes));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->addWidget(frame);
+    finish(form, content, WithCancel::Yes);
     return form;
 }
 
@@ -154,10 +123,9 @@ QtDialogForm textForm(QWidget* parent) {
     QtDialogForm form{.window = dialog(parent, TextDialog::Caption)};
     auto* box = control(form, TextDialog::EditBox, new QLineEdit);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M'))));
-    auto* layout = new QVBoxLayout(form.window);
-    layout->addWidget(buddyLabel(TextDialog::Label, box));
-    layout->addWidget(box);
-    layout->addWidget(okCancel(form, WithCancel::Yes));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->addWidget(label(TextDialog::Label, box));
+    content->addWidget(box);
+    finish(form, content, WithCancel::Yes);
     return form;
 }

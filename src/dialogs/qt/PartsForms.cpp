@@ -20,12 +20,8 @@ QtDialogForm partsLayoutForm(QWidget* parent) {
     using D = PartsLayoutDialog;
     QtDialogForm form{.window = dialog(parent, D::Caption)};
 
-    auto* parts = control(form, D::PartList, new QListWidget);
-    parts->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Room for the 16 parts a melody may have, each name up to 10 characters.
-    const QFontMetrics metrics = parts->fontMetrics();
-    parts->setFixedSize(metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 32,
-                        10 * (metrics.height() + 4));
+    auto* parts = control(form, D::PartList, listBox(10));
+    parts->setFixedWidth(parts->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + 32);
 
     auto* buttons = new QVBoxLayout;
     for (const auto& [id, label] : {std::pair{D::AttributesButton, D::AttributesLabel},
@@ -49,25 +45,12 @@ QtDialogForm partsLayoutForm(QWidget* parent) {
 QtDialogForm newPartForm(QWidget* parent) {
     using D = PartDialog;
     QtDialogForm form{.window = dialog(parent, D::Caption)};
-
     auto* name = control(form, D::NameBox, new QLineEdit);
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")));
-    auto* multiplicity = control(form, D::MultiplicityBox, new QLineEdit);
-    multiplicity->setMaximumWidth(
-        multiplicity->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    multiplicity->setAlignment(Qt::AlignRight);
-
+    auto* multiplicity = control(form, D::MultiplicityBox, numberBox());
     auto* boxes = new QFormLayout;
-    auto* nameLabel = new QLabel(text(D::NameLabel));
-    nameLabel->setBuddy(name);
-    auto* multiplicityLabel = new QLabel(text(D::MultiplicityLabel));
-    multiplicityLabel->setBuddy(multiplicity);
-    boxes->addRow(nameLabel, name);
-    boxes->addRow(multiplicityLabel, multiplicity);
-
-    auto* layout = new QVBoxLayout(form.window);
-    layout->addLayout(boxes);
-    layout->addWidget(okCancel(form, WithCancel::Yes));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    boxes->addRow(label(D::NameLabel, name), name);
+    boxes->addRow(label(D::MultiplicityLabel, multiplicity), multiplicity);
+    finish(form, boxes, WithCancel::Yes);
     return form;
 }

@@ -3,9 +3,9 @@
 #include "../MelodyWithParts.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
-#include "dialogs/NotesPalette.h"
 #include "dialogs/MidiSetupDialog.h"
 #include "dialogs/NewPartDialog.h"
+#include "dialogs/NotesPalette.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/PartsLayoutDialog.h"
 #include "dialogs/StaffWidthDialog.h"
@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -125,10 +126,8 @@ std::vector<Case> cases() {
          {{StaffWidthDialog::WidthList, Kind::ListBox},
           {StaffWidthDialog::OkButton, Kind::Button},
           {StaffWidthDialog::CancelButton, Kind::Button}}},
-        {"D_KEY_SIG",
-         KeySignatureDialog::Caption,
-         [](World& world) { return std::make_unique<KeySignatureDialog>(world.keyCode); },
-         keys},
+        {"D_KEY_SIG", KeySignatureDialog::Caption,
+         [](World& world) { return std::make_unique<KeySignatureDialog>(world.keyCode); }, keys},
         {"D_LAYOUTPAGE",
          PageLayoutDialog::Caption,
          [](World& world) { return std::make_unique<PageLayoutDialog>(world.melody, world.host); },
@@ -184,9 +183,8 @@ void saveShot(QDialog& window, std::string_view resource) {
     QDir().mkpath(folder);
     window.show();
     window.adjustSize();
-    const QString file = QDir(folder).filePath(QString::fromLatin1(resource.data(),
-                                                                    qsizetype(resource.size())) +
-                                                ".png");
+    const QString file = QDir(folder).filePath(
+        QString::fromLatin1(resource.data(), qsizetype(resource.size())) + ".png");
     EXPECT_TRUE(window.grab().save(file));
     window.hide();
 }
@@ -226,6 +224,14 @@ TEST(DialogFormsTest, EveryFormHasTheCaptionAndTheControlsItsLogicAddresses) {
     }
 }
 
-TEST(DialogFormsTest, EveryFormIsRegisteredWithTheHost) {
-    EXPECT_EQ(dialogForms().size(), cases().size());
+TEST(DialogFormsTest, TheFormsAreThoseOfEveryDialogAndPalette) {
+    std::vector<std::string_view> forms;
+    for (const NamedForm& form : dialogForms())
+        forms.push_back(form.resourceName);
+    std::vector<std::string_view> dialogs;
+    for (const Case& row : cases())
+        dialogs.push_back(row.resource);
+    std::sort(forms.begin(), forms.end());
+    std::sort(dialogs.begin(), dialogs.end());
+    EXPECT_EQ(forms, dialogs);
 }
