@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,43 +46,57 @@ void QtDialogControls::addString(int id, std::string_view text) {
     if (auto* list = control<QListWidget>(id)) {
         const QSignalBlocker blocker(list);
         list->addItem(latin1(text));
+    } else if (auto* dropDown = control<QComboBox>(id)) {
+        const QSignalBlocker blocker(dropDown);
+        dropDown->addItem(latin1(text));
     }
 }
 
 void QtDialogControls::deleteString(int id, int index) {
-    auto* list = control<QListWidget>(id);
-    if (list == nullptr || index < 0 || index >= list->count())
-        return;
-    const QSignalBlocker blocker(list);
-    delete list->takeItem(index);
+    if (auto* list = control<QListWidget>(id)) {
+        if (index < 0 || index >= list->count())
+            return;
+        const QSignalBlocker blocker(list);
+        delete list->takeItem(index);
+    } else if (auto* dropDown = control<QComboBox>(id)) {
+        const QSignalBlocker blocker(dropDown);
+        dropDown->removeItem(index);
+    }
 }
 
 void QtDialogControls::clearList(int id) {
     if (auto* list = control<QListWidget>(id)) {
         const QSignalBlocker blocker(list);
         list->clear();
+    } else if (auto* dropDown = control<QComboBox>(id)) {
+        const QSignalBlocker blocker(dropDown);
+        dropDown->clear();
     }
 }
 
 void QtDialogControls::setSelection(int id, int index) {
-    auto* list = control<QListWidget>(id);
-    if (list == nullptr)
-        return;
-    const QSignalBlocker blocker(list);
-    if (index < 0 || index >= list->count()) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-        return;
+    if (auto* list = control<QListWidget>(id)) {
+        const QSignalBlocker blocker(list);
+        if (index < 0 || index >= list->count()) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+            return;
+        }
+        list->setCurrentRow(index);
+    } else if (auto* dropDown = control<QComboBox>(id)) {
+        const QSignalBlocker blocker(dropDown);
+        dropDown->setCurrentIndex(index >= 0 && index < dropDown->count() ? index : -1);
     }
-    list->setCurrentRow(index);
 }
 
 int QtDialogControls::selection(int id) const {
-    const auto* list = control<QListWidget>(id);
-    if (list == nullptr)
-        return -1;
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.front());
+    if (const auto* list = control<QListWidget>(id)) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return selected.isEmpty() ? -1 : list->row(selected.front());
+    }
+    if (const auto* dropDown = control<QComboBox>(id))
+        return dropDown->currentIndex();
+    return -1;
 }
 
 void QtDialogControls::setChecked(int id, bool checked) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -19,6 +20,9 @@ QtDialogRun::QtDialogRun(Dialog& dialog, const QtDialogForm& form)
                     [this, control] { notify(control, Notification::SelectionChanged); });
             connect(list, &QListWidget::itemDoubleClicked, this,
                     [this, control] { notify(control, Notification::DoubleClicked); });
+        } else if (auto* dropDown = qobject_cast<QComboBox*>(widget)) {
+            connect(dropDown, &QComboBox::currentIndexChanged, this,
+                    [this, control] { notify(control, Notification::SelectionChanged); });
         } else if (auto* bar = qobject_cast<QAbstractSlider*>(widget)) {
             connect(bar, &QAbstractSlider::actionTriggered, this,
                     [this, control] { notify(control, Notification::Scrolled); });

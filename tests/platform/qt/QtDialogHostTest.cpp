@@ -6,6 +6,7 @@
 #include "platform/qt/QtWindowHost.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -179,4 +180,69 @@ TEST_F(QtDialogHostTest, ModelessWindowIsOpenUntilTheUserClosesIt) {
     EXPECT_FALSE(window->isOpen());
     EXPECT_EQ(palette.received,
               (std::vector<std::pair<int, Notification>>{{105, Notification::Clicked}}));
+}
+
+TEST_F(QtDialogHostTest, ADropDownListIsAListBoxThatShowsItsSelection) {
+    // Fills drop-down 110 and reports what it holds when OK (1) is pressed.
+    class DropDownDialog final : public Dialog {
+      public:
+        std::string_view resourceName() const override { return "D_DROPDOWN"; }
+        void initialize(DialogControls& controls) override {
+            for (const char* entry : {"HP on LPT1:", "HP on LPT2:", "PDF on FILE:"})
+                controls.addString(110, entry);
+            controls.deleteString(110, 5);
+            controls.setSelection(110, 1);
+        }
+        std::optional<int> command(DialogControls& controls, int id,
+                                   Notification notification) override {
+            received.push_back({id, notification});
+            if (id != 1)
+                return std::nullopt;
+            selectedAtOk = controls.selection(110);
+            controls.deleteString(110, 0);
+            selectedAfterDelete = controls.selection(110);
+            controls.setSelection(110, 7);
+            selectedPastTheEnd = controls.selection(110);
+            controls.clearList(110);
+            return 1;
+        }
+        int closedByUser() override { return 2; }
+
+        std::vector<std::pair<int, Notification>> received;
+        int selectedAtOk = -2;
+        int selectedAfterDelete = -2;
+        int selectedPastTheEnd = -2;
+    };
+    QComboBox* dropDown = nullptr;
+    QPushButton* ok = nullptr;
+    host.registerDialog("D_DROPDOWN", [&](QWidget* parent) {
+        auto* window = new QDialog(parent);
+        dropDown = new QComboBox(window);
+        ok = new QPushButton("OK", window);
+        return QtDialogForm{window, {{110, dropDown}, {1, ok}}};
+    });
+    DropDownDialog dialog;
+    QStringList shown;
+    int shownIndex = -2;
+    int countAtEnd = -1;
+
+    const auto result = runWithUser(dialog, [&] {
+        for (int k = 0; k < dropDown->count(); ++k)
+            shown.push_back(dropDown->itemText(k));
+        shownIndex = dropDown->currentIndex();
+        dropDown->setCurrentIndex(2);
+        ok->click();
+        countAtEnd = dropDown->count();
+    });
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown, (QStringList{"HP on LPT1:", "HP on LPT2:", "PDF on FILE:"}));
+    EXPECT_EQ(shownIndex, 1);
+    EXPECT_EQ(dialog.received,
+              (std::vector<std::pair<int, Notification>>{{110, Notification::SelectionChanged},
+                                                         {1, Notification::Clicked}}));
+    EXPECT_EQ(dialog.selectedAtOk, 2);
+    EXPECT_EQ(dialog.selectedAfterDelete, 1);
+    EXPECT_EQ(dialog.selectedPastTheEnd, -1);
+    EXPECT_EQ(countAtEnd, 0);
 }

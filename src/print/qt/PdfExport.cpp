@@ -1,0 +1,45 @@
+#include "print/qt/PdfExport.h"
+
+#include "platform/qt/QtPrintDevice.h"
+#include "platform/qt/QtPrintHost.h"
+#include "print/PrintError.h"
+#include "print/PrintJob.h"
+#include "print/ScorePrintout.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int Written = 0;
+constexpr int NotWritten = 1;
+
+/// A Qt application for the fonts of the page when the program has none.
+std::unique_ptr<QGuiApplication> paintingApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "sorven";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int exportPdf(const Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+    const std::unique_ptr<QGuiApplication> application = paintingApplication();
+    QtPrintDevice device(QFile::decodeName(path.c_str()), QtPrintHost::defaultPdfLayout());
+    ScorePrintout printout(melody, ScorePrintout::pageCount(melody));
+    // Nobody can press Cancel on the command line.
+    const SpoolerStatus status = spoolDocument(device, printout, [] { return true; });
+    if (succeeded(status))
+        return Written;
+    const std::optional<std::string> reason = printErrorText(printout.title(), status);
+    err << path.string() << ": " << reason.value_or("cannot be written") << "\n";
+    return NotWritten;
+}

@@ -1,0 +1,123 @@
+#include "platform/qt/QtPrintHost.h"
+
+#include "platform/PrinterDriver.h"
+#include "platform/Surface.h"
+#include "platform/qt/QtPrintDevice.h"
+#include "platform/qt/QtWindowHost.h"
+#include "platform/testing/ScriptedHost.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QPrinterInfo> noSystemPrinters() {
+    return {};
+}
+
+/// The number of pages of the PDF file, read by pdfinfo; -1 when it cannot say.
+int pdfPages(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdfinfo"), {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+class QtPrintHostTest : public testing::Test {
+  protected:
+    QtWindowHost windows;
+    ScriptedHost files;
+    QtPrintHost withPdf{windows, files, QtPrintHost::PdfPrinter::Listed, noSystemPrinters};
+    QtPrintHost withoutPdf{windows, files, QtPrintHost::PdfPrinter::Omitted, noSystemPrinters};
+};
+
+} // namespace
+
+TEST_F(QtPrintHostTest, WithoutSystemPrintersThePdfPrinterIsListedAndTheDefault) {
+    EXPECT_EQ(withPdf.printers(), (std::vector<PrinterEntry>{{"PDF", "PDF", {"FILE:"}}}));
+    EXPECT_EQ(withPdf.defaultPrinter(), QtPrintHost::PdfFile);
+    EXPECT_NE(withPdf.loadDriver(QtPrintHost::PdfFile), nullptr);
+}
+
+TEST_F(QtPrintHostTest, WithoutThePdfPrinterNothingIsListedAndNothingLoads) {
+    EXPECT_TRUE(withoutPdf.printers().empty());
+    EXPECT_EQ(withoutPdf.defaultPrinter(), std::nullopt);
+    EXPECT_EQ(withoutPdf.loadDriver(QtPrintHost::PdfFile), nullptr);
+    EXPECT_EQ(withPdf.loadDriver({"HP LaserJet III", "HPPCL5A", "LPT1:"}), nullptr);
+}
+
+TEST_F(QtPrintHostTest, ThePdfPrinterAsksForItsFileAtEachJob) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath("job.pdf");
+    const auto driver = withPdf.loadDriver(QtPrintHost::PdfFile);
+    ASSERT_NE(driver, nullptr);
+
+    files.queueFile(std::nullopt);
+    EXPECT_EQ(driver->createDevice(), nullptr);
+    files.queueFile(QFile::encodeName(path).toStdString());
+    const auto device = driver->createDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(files.log(), (std::vector<std::string>{"chooseFileToSave \"*.pdf\"",
+                                                     "chooseFileToSave \"*.pdf\""}));
+}
+
+TEST(QtPrintDeviceTest, APdfJobWritesOnePagePerStartedPage) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to count the pages";
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath("three.pdf");
+    QtPrintDevice device(path, QtPrintHost::defaultPdfLayout());
+    // A4 or Letter inside 10 mm margins, at 300 dots per inch.
+    EXPECT_GT(device.pageSize().width, 2200);
+    EXPECT_LT(device.pageSize().width, 2300);
+    EXPECT_GT(device.pageSize().height, 3000);
+
+    ASSERT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::Ok);
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_EQ(device.startPage(), SpoolerStatus::Ok);
+        device.surface().moveTo(0, 0);
+        device.surface().lineTo(100, 0);
+        ASSERT_EQ(device.endPage(), SpoolerStatus::Ok);
+    }
+    ASSERT_EQ(device.endDocument(), SpoolerStatus::Ok);
+
+    EXPECT_EQ(pdfPages(path), 3);
+}
+
+TEST(QtPrintDeviceTest, ADroppedPdfJobLeavesNoFile) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString dropped = directory.filePath("dropped.pdf");
+    const QString unfinished = directory.filePath("unfinished.pdf");
+    {
+        QtPrintDevice device(dropped, QtPrintHost::defaultPdfLayout());
+        ASSERT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::Ok);
+        ASSERT_EQ(device.startPage(), SpoolerStatus::Ok);
+        device.abortDocument();
+        QtPrintDevice deleted(unfinished, QtPrintHost::defaultPdfLayout());
+        ASSERT_EQ(deleted.startDocument("Sorven Print"), SpoolerStatus::Ok);
+    }
+
+    EXPECT_FALSE(QFile::exists(dropped));
+    EXPECT_FALSE(QFile::exists(unfinished));
+}
+
+TEST(QtPrintDeviceTest, AFileThatCannotBeWrittenFailsTheStart) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QtPrintDevice device(directory.filePath("missing/folder.pdf"), QtPrintHost::defaultPdfLayout());
+
+    EXPECT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::GeneralError);
+}
