@@ -4,6 +4,8 @@
 #include "app/QtMainWindow.h"
 #include "dialogs/qt/DialogForms.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtPrintHost.h"
+#include "print/qt/PrintForms.h"
 
 #include <QScreen>
 
@@ -12,10 +14,13 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
     m_host = std::make_unique<QtHost>();
     reportCustomControls(loadCustomControls(), m_host->messages());
     registerDialogForms(m_host->dialogs());
+    registerPrintForms(m_host->dialogs());
+    m_printHost = std::make_unique<QtPrintHost>(m_host->windows(), m_host->files());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     const MainWindowSetup setup{
         .screenWidth = static_cast<std::int16_t>(desktop.width()),
+        .printHost = m_printHost.get(),
         .programDirectory = QCoreApplication::applicationDirPath().toStdString(),
     };
     m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);

@@ -10,9 +10,10 @@
 
 class QtHost;
 class QtMainWindow;
+class QtPrintHost;
 
-/// The application object: the Qt application, the window system's services, the one melody
-/// of the run and the main window.
+/// The application object: the Qt application, the window system's services and printers, the
+/// one melody of the run and the main window.
 class App {
   public:
     App(int& argc, char** argv);
@@ -27,6 +28,7 @@ class App {
   private:
     QApplication m_application;
     std::unique_ptr<QtHost> m_host;
+    std::unique_ptr<QtPrintHost> m_printHost;
     Melody m_melody;
     std::unique_ptr<QtMainWindow> m_mainWindow;
 };

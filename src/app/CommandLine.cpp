@@ -108,7 +108,7 @@ int convert(const std::filesystem::path& output, const std::filesystem::path& in
 void printUsage(std::ostream& out) {
     out << "Usage: sorven [FILE.SRN]          edit a melody\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
-           "       sorven -o OUT IN.SRN       convert IN: OUT.srn, OUT.mid or OUT.png\n"
+           "       sorven -o OUT IN.SRN       convert IN to .srn, .mid, .png, .pdf\n"
            "       sorven --help | --version\n";
 }
 

@@ -86,7 +86,7 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
             QAction* action = menu->addAction(latin1(item.text));
             action->setEnabled(item.initial == MenuItemState::Enabled);
             const Command command = *item.command;
-            connect(action, &QAction::triggered, this, [this, command] { m_logic.dispatch(command); });
+            connect(action, &QAction::triggered, this, [this, command] { run(command); });
             windows.registerMenuItem(static_cast<int>(command), action);
             actions.emplace(command, action);
         }
@@ -99,8 +99,14 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
         shortcut->setEnabled(item->isEnabled());
         connect(item, &QAction::enabledChanged, shortcut, &QShortcut::setEnabled);
         const Command command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { m_logic.dispatch(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] { run(command); });
     }
+}
+
+void QtMainWindow::run(Command command) {
+    m_logic.dispatch(command);
+    // Cut, Copy, Paste and Key Signature change the tool too; the tool box shows it at once.
+    m_toolBox->update();
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {

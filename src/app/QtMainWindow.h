@@ -31,6 +31,7 @@ class QtMainWindow final : public QMainWindow {
 
   private:
     void buildMenu(QtWindowHost& windows);
+    void run(Command command);
 
     Melody& m_melody;
     MainWindow m_logic;
