@@ -150,7 +150,7 @@ void ScorePrintout::drawPage(Surface& surface, const Part& part, int partIndex, 
         if (i % m == 0)
             systemTop = top;
         if ((i + 1) % m == 0) {
-            const int bottom = top + StaffHeight;
+            const int bottom = top + Staff::Height;
             const int right = staff.left() + staff.width() - 1;
             line(surface, staff.left(), systemTop, staff.left(), bottom);
             line(surface, right, systemTop, right, bottom);

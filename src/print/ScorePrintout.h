@@ -18,8 +18,6 @@ class Part;
 class ScorePrintout final : public TPrintout {
   public:
     static constexpr std::string_view Title = "Sorven Print";
-    /// Staff lines and closing lines reach this far below a staff's top.
-    static constexpr std::int16_t StaffHeight = 24;
 
     /// Page number N of the job as a page of one part.
     struct PartPage {

@@ -6,15 +6,6 @@
 
 #include <memory>
 
-namespace {
-
-void drawLabel(Surface& surface, const std::string& label, std::int16_t staffLeft,
-               std::int16_t staffTop, std::int16_t staffSpacing, std::int16_t groupPosition) {
-    surface.text(0, 0, callLine(label, staffLeft, staffTop, staffSpacing, groupPosition));
-}
-
-} // namespace
-
 Part& addPart(Melody& melody, std::int16_t multiplicity, int staffCount) {
     auto& parts = melody.parts();
     parts.insertAt(std::make_unique<Part>("P" + std::to_string(parts.count()), multiplicity),
@@ -27,14 +18,19 @@ Part& addPart(Melody& melody, std::int16_t multiplicity, int staffCount) {
     return part;
 }
 
-void LabelPoint::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-                      std::int16_t staffSpacing, std::int16_t groupPosition) const {
-    drawLabel(surface, m_label, staffLeft, staffTop, staffSpacing, groupPosition);
+void drawLabel(Surface& surface, const std::string& label, std::int16_t staffLeft,
+               std::int16_t staffTop, std::int16_t staffSpacing, std::int16_t groupPosition) {
+    surface.text(0, 0, callLine(label, staffLeft, staffTop, staffSpacing, groupPosition));
 }
 
-void LabelSpan::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-                     std::int16_t staffSpacing, std::int16_t groupPosition) const {
-    drawLabel(surface, m_label, staffLeft, staffTop, staffSpacing, groupPosition);
+std::unique_ptr<PointObject> labelPoint(std::string label) {
+    return std::make_unique<Label<PointObject>>(std::move(label), PlacementFlags::Free,
+                                                std::int16_t(0));
+}
+
+std::unique_ptr<ContinuousObject> labelSpan(std::string label) {
+    return std::make_unique<Label<ContinuousObject>>(
+        std::move(label), PlacementFlags::ExclusiveBelow, std::int16_t(0), std::int16_t(0));
 }
 
 void LoggingPrintout::renderPage(Surface&, int pageNumber, Size, const Band& band) {

@@ -70,12 +70,11 @@ long countStarting(const std::vector<std::string>& calls, std::string_view prefi
 }
 
 void addPoint(Staff& staff, std::string label) {
-    staff.pointObjects().insertAt(std::make_unique<LabelPoint>(std::move(label)),
-                                  staff.pointObjects().count());
+    staff.pointObjects().insertAt(labelPoint(std::move(label)), staff.pointObjects().count());
 }
 
 void addSpan(Staff& staff, std::string label) {
-    staff.continuousObjects().insertAt(std::make_unique<LabelSpan>(std::move(label)),
+    staff.continuousObjects().insertAt(labelSpan(std::move(label)),
                                        staff.continuousObjects().count());
 }
 

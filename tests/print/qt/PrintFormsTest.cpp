@@ -64,10 +64,22 @@ class PrintFormsTest : public testing::Test {
         main.resize(400, 300);
         main.show();
         host.qt.windows().registerWindow(Window::Main, &main);
+        buildSampleMelody(melody);
+    }
+
+    /// The file the user chooses for the next job on the PDF printer.
+    QString choosePdfFile(const QString& name) {
+        const QString path = directory.filePath(name);
+        host.scripted.queueFile(QFile::encodeName(path).toStdString());
+        return path;
     }
 
     QWidget main;
     QtHostWithScriptedMessages host;
+    QtPrintHost pdfOnly{host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Listed,
+                        noSystemPrinters};
+    QTemporaryDir directory;
+    Melody melody;
 };
 
 } // namespace
@@ -112,15 +124,8 @@ TEST_F(PrintFormsTest, SelectPrinterListsDeviceOnPortInItsDropDown) {
 }
 
 TEST_F(PrintFormsTest, TheAbortDialogTakesCancelWhileTheMainWindowIsDisabled) {
-    QtPrintHost backend(host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Listed,
-                        noSystemPrinters);
-    TPrinter printer(backend);
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString pdf = directory.filePath("canceled.pdf");
-    host.scripted.queueFile(QFile::encodeName(pdf).toStdString());
-    Melody melody;
-    buildSampleMelody(melody);
+    TPrinter printer(pdfOnly);
+    const QString pdf = choosePdfFile("canceled.pdf");
     QString caption;
     QStringList texts;
     bool mainEnabled = true;
@@ -159,15 +164,8 @@ TEST_F(PrintFormsTest, TheAbortDialogTakesCancelWhileTheMainWindowIsDisabled) {
 }
 
 TEST_F(PrintFormsTest, PrintGoesToThePdfPrinterWhenNoOtherIsConfigured) {
-    QtPrintHost backend(host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Listed,
-                        noSystemPrinters);
-    TPrinter printer(backend);
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString pdf = directory.filePath("printed.pdf");
-    host.scripted.queueFile(QFile::encodeName(pdf).toStdString());
-    Melody melody;
-    buildSampleMelody(melody);
+    TPrinter printer(pdfOnly);
+    const QString pdf = choosePdfFile("printed.pdf");
 
     printMelody(printer, melody, host);
 
@@ -180,8 +178,6 @@ TEST_F(PrintFormsTest, WithoutAnyPrinterPrintShowsTheGeneralError) {
     QtPrintHost backend(host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Omitted,
                         noSystemPrinters);
     TPrinter printer(backend);
-    Melody melody;
-    buildSampleMelody(melody);
 
     printMelody(printer, melody, host);
 
