@@ -123,6 +123,18 @@ TEST_F(TPrinterTest, CancelStopsTheJobAfterTheCurrentPage) {
     EXPECT_EQ(host.shownMessages().size(), 1u);
 }
 
+TEST_F(TPrinterTest, ClosingTheAbortDialogFromItsFrameIsCancelToo) {
+    startLog();
+    LoggingPrintout printout(host, 2);
+    printHost.queueWhileSpooling([&] { host.modeless("AbortDialog")->closeByUser(); });
+
+    EXPECT_EQ(print(printout), PrintOutcome::NotPrinted);
+
+    EXPECT_FALSE(contains(host.log(), "renderPage 2 0 0 640 480"));
+    ASSERT_EQ(host.shownMessages().size(), 1u);
+    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled.");
+}
+
 TEST_F(TPrinterTest, CancelStopsTheJobAfterTheCurrentBand) {
     printHost.setBands({{0, 0, 640, 240}, {0, 240, 640, 240}});
     startLog();
