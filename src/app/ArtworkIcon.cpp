@@ -30,8 +30,7 @@ QIcon artworkIcon(std::string_view name) {
     for (const int size : sizes) {
         const Qt::TransformationMode mode =
             size < image.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
-        icon.addPixmap(QPixmap::fromImage(
-            image.scaled(size, size, Qt::IgnoreAspectRatio, mode)));
+        icon.addPixmap(QPixmap::fromImage(image.scaled(size, size, Qt::IgnoreAspectRatio, mode)));
     }
     return icon;
 }

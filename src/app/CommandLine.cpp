@@ -72,8 +72,9 @@ const OutputFormat* outputFormatFor(const std::filesystem::path& path,
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto found = std::find_if(formats.begin(), formats.end(),
-                                    [&](const OutputFormat& f) { return f.extension == extension; });
+    const auto found = std::find_if(formats.begin(), formats.end(), [&](const OutputFormat& f) {
+        return f.extension == extension;
+    });
     return found == formats.end() ? nullptr : &*found;
 }
 

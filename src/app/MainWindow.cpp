@@ -54,11 +54,10 @@ std::string midiMessage(const MidiError& error) {
 
 MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
     : m_melody(melody), m_host(host), m_screenWidth(setup.screenWidth),
-      m_programDirectory(std::move(setup.programDirectory)),
-      m_startDirectory(workingDirectory()),
+      m_programDirectory(std::move(setup.programDirectory)), m_startDirectory(workingDirectory()),
       m_printer(setup.printHost ? std::make_unique<TPrinter>(*setup.printHost) : nullptr),
-      m_selection(melody, host),
-      m_statusBar(melody), m_editWindow(melody, m_state, m_selection, m_statusBar, host),
+      m_selection(melody, host), m_statusBar(melody),
+      m_editWindow(melody, m_state, m_selection, m_statusBar, host),
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}) {}
 
@@ -154,9 +153,8 @@ void MainWindow::openFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (const std::optional<FileError> error = readWholeFile(path, bytes)) {
         if (error->errorNumber == ENOENT)
-            m_host.messages().messageBox({.owner = Window::Main,
-                                          .text = "File does not exist.",
-                                          .icon = Icon::Exclamation});
+            m_host.messages().messageBox(
+                {.owner = Window::Main, .text = "File does not exist.", .icon = Icon::Exclamation});
         else
             showFailure("Cannot read " + path + ":\n" + error->reason());
     } else {
@@ -179,8 +177,7 @@ void MainWindow::load(const std::string& path, const std::vector<std::uint8_t>& 
     m_rememberedName = baseName(path);
     m_savePath = path;
     ByteCursor in(bytes);
-    if (m_melody.read(in, RecordSymbolReader(), [this] { onLoadError(); }) ==
-        ReadResult::Failure)
+    if (m_melody.read(in, RecordSymbolReader(), [this] { onLoadError(); }) == ReadResult::Failure)
         return;
     m_melody.setMelodyOpen(true);
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);

@@ -46,10 +46,8 @@ QKeySequence keySequence(const Accelerator& accelerator) {
 
 } // namespace
 
-QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows,
-                           MainWindowSetup setup)
-    : m_melody(melody), m_logic(melody, host, std::move(setup)),
-      m_client(new QWidget(this)),
+QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, MainWindowSetup setup)
+    : m_melody(melody), m_logic(melody, host, std::move(setup)), m_client(new QWidget(this)),
       m_toolBox(new QtToolBox(m_logic.toolBox(), m_client)),
       m_editWindow(new QtEditWindow(m_logic.editWindow(), m_client)),
       m_statusBar(new QtStatusBar(m_logic.statusBar(), m_client)) {

@@ -5,8 +5,7 @@
 
 #include <QPainter>
 
-QtStatusBar::QtStatusBar(const StatusBar& logic, QWidget* parent)
-    : QFrame(parent), m_logic(logic) {
+QtStatusBar::QtStatusBar(const StatusBar& logic, QWidget* parent) : QFrame(parent), m_logic(logic) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setBackgroundRole(QPalette::Base);

@@ -10,7 +10,8 @@ TEST(ControlLibraryTest, OnlyMissingControlsAreReported) {
     reportCustomControls(ControlLibrary::Loaded, host);
     EXPECT_TRUE(host.shownMessages().empty());
     reportCustomControls(ControlLibrary::Missing, host);
-    EXPECT_EQ(host.shownMessages(), (std::vector<Message>{{.text = "Unable to load Borland Controls",
-                                                           .caption = "System Error",
-                                                           .icon = Icon::Stop}}));
+    EXPECT_EQ(host.shownMessages(),
+              (std::vector<Message>{{.text = "Unable to load Borland Controls",
+                                     .caption = "System Error",
+                                     .icon = Icon::Stop}}));
 }

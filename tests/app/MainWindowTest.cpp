@@ -33,6 +33,11 @@ bool logHas(const ScriptedHost& host, std::string_view line) {
     return std::find(host.log().begin(), host.log().end(), line) != host.log().end();
 }
 
+bool logHasCallOf(const ScriptedHost& host, std::string_view call) {
+    return std::any_of(host.log().begin(), host.log().end(),
+                       [&](const std::string& line) { return line.starts_with(call); });
+}
+
 /// Whether a box with the text was shown since the first `from` boxes.
 bool asked(const ScriptedHost& host, std::string_view text, std::size_t from = 0) {
     return std::any_of(host.shownMessages().begin() + std::ptrdiff_t(from),
@@ -76,7 +81,7 @@ class MainWindowTest : public ::testing::Test {
 } // namespace
 
 TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
-    enum class Prior { NoMelody, ModifiedOld };
+    enum class Prior { NoMelody, ChangedNew, ModifiedOld };
     struct Row {
         std::string name;
         Prior prior;
@@ -93,8 +98,8 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
     };
     const auto file = [this](std::string_view name) { return directory / name; };
     const std::vector<Row> rows{
-        {"New completed", Prior::NoMelody, Command::New, [&] { host.queueDialogResult(496); },
-         true, false, "", "SORVEN ", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+        {"New completed", Prior::NoMelody, Command::New, [&] { host.queueDialogResult(496); }, true,
+         false, "", "SORVEN ", MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
          [&] { EXPECT_EQ(melody.staffWidth(), 496); }},
         {"New over a changed melody, not saved", Prior::ModifiedOld, Command::New,
          [&] {
@@ -120,7 +125,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
              host.queueFile(std::nullopt);
          },
          true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
-         [&] { EXPECT_FALSE(logHas(host, "runModal D_FILENEW")); }},
+         [&] { EXPECT_FALSE(logHasCallOf(host, "runModal D_FILENEW")); }},
         {"New: Yes, saved, then made", Prior::ModifiedOld, Command::New,
          [&] {
              host.queueAnswer(Answer::Yes);
@@ -156,7 +161,10 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
         {"Open cancelled in the chooser", Prior::ModifiedOld, Command::Open,
          [&] { host.queueFile(std::nullopt); }, true, true, "old", "SORVEN old",
          MenuItemState::Enabled, 1, ScoreDisplay::Score,
-         [&] { EXPECT_TRUE(logHas(host, "setTitle Main \"SORVEN old\"")); }},
+         [&] {
+             EXPECT_TRUE(logHas(host, "setTitle Main \"SORVEN old\""));
+             EXPECT_TRUE(logHas(host, "setMenuItem 3 enabled"));
+         }},
         {"Open: the discard question cancelled", Prior::ModifiedOld, Command::Open,
          [&] {
              host.queueFile(copyData("new-melody.SRN", "tune.SRN"));
@@ -166,6 +174,13 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
          [&] {
              EXPECT_FALSE(logHas(host, "setTitle Main \"SORVEN old\""));
              EXPECT_FALSE(logHas(host, "setMenuItem 3 enabled"));
+         }},
+        {"Save of a melody never saved asks for its name", Prior::ChangedNew, Command::Save,
+         [&] { host.queueFile(file("fresh")); }, true, false, "fresh", "SORVEN fresh",
+         MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
+         [&] {
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"\""));
+             EXPECT_EQ(fileBytes(file("fresh.SRN")), written(melody));
          }},
         {"Save writes back to the file opened", Prior::ModifiedOld, Command::Save, [] {}, true,
          false, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
@@ -185,7 +200,9 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
              host.queueAnswer(Answer::No);
          },
          true, true, "old", "SORVEN old", MenuItemState::Enabled, 1, ScoreDisplay::Score,
-         [&] { EXPECT_EQ(fileBytes(file("taken.SRN")), (std::vector<std::uint8_t>{1, 2, 3})); }},
+         [&] {
+             EXPECT_EQ(fileBytes(file("taken.SRN")), (std::vector<std::uint8_t>{1, 2, 3}));
+         }},
         {"Save As over a file, answered Yes", Prior::ModifiedOld, Command::SaveAs,
          [&] {
              writeBytes(file("taken.SRN"), {1, 2, 3});
@@ -212,8 +229,19 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
         fs::remove_all(directory.path());
         fs::create_directories(directory.path());
         host.clearLog();
-        if (row.prior == Prior::ModifiedOld)
+        switch (row.prior) {
+        case Prior::NoMelody:
+            break;
+        case Prior::ChangedNew:
+            host.queueDialogResult(496);
+            window.CmNew();
+            melody.setModified(true);
+            host.clearLog();
+            break;
+        case Prior::ModifiedOld:
             openModifiedOld();
+            break;
+        }
         shownBefore = host.shownMessages().size();
         row.answers();
         window.dispatch(row.command);
@@ -282,12 +310,11 @@ TEST_F(MainWindowTest, ConfirmDiscardGoesAheadOnlyWhenNothingIsLost) {
         EXPECT_EQ(logHas(host, "messageBox \"" + std::string(discardQuestion) + "\""),
                   row.modified);
     }
-    EXPECT_EQ(host.shownMessages().front(),
-              (Message{.owner = Window::Main,
-                       .text = std::string(discardQuestion),
-                       .caption = "Warning",
-                       .icon = Icon::Information,
-                       .buttons = Buttons::YesNoCancel}));
+    EXPECT_EQ(host.shownMessages().front(), (Message{.owner = Window::Main,
+                                                     .text = std::string(discardQuestion),
+                                                     .caption = "Warning",
+                                                     .icon = Icon::Information,
+                                                     .buttons = Buttons::YesNoCancel}));
 }
 
 TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
@@ -319,9 +346,9 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
 TEST_F(MainWindowTest, ResizingPlacesTheChildrenAndUpdatesTheMenu) {
     window.WMSize({1000, 700});
     const std::vector<std::string> placing(host.log().begin(), host.log().begin() + 3);
-    EXPECT_EQ(placing, (std::vector<std::string>{"move ToolBox 4 4 156 32",
-                                                 "move Edit 4 40 992 656",
-                                                 "move StatusBar 746 4 250 32"}));
+    EXPECT_EQ(placing,
+              (std::vector<std::string>{"move ToolBox 4 4 156 32", "move Edit 4 40 992 656",
+                                        "move StatusBar 746 4 250 32"}));
     EXPECT_EQ(host.log().back(), "setMenuItem 81 enabled");
 }
 
@@ -394,8 +421,7 @@ TEST_F(MainWindowTest, FailuresNameTheFileAndTheReasonAndLoseNothing) {
              host.queueFile(missing);
              host.queueAnswer(Answer::Yes);
          },
-         "TMidi::CreateFile : unable to open file\n" + missing +
-             ".MID: No such file or directory"},
+         "TMidi::CreateFile : unable to open file\n" + missing + ".MID: No such file or directory"},
         {"Open of a directory", Command::Open, [&] { host.queueFile(folder); },
          "Cannot read " + folder + ":\nIs a directory"},
     };
@@ -407,10 +433,10 @@ TEST_F(MainWindowTest, FailuresNameTheFileAndTheReasonAndLoseNothing) {
         row.answers();
         window.dispatch(row.command);
         ASSERT_FALSE(host.shownMessages().empty());
-        EXPECT_EQ(host.shownMessages().back(), (Message{.owner = Window::Main,
-                                                        .text = row.text,
-                                                        .caption = "ERROR",
-                                                        .icon = Icon::Stop}));
+        EXPECT_EQ(
+            host.shownMessages().back(),
+            (Message{
+                .owner = Window::Main, .text = row.text, .caption = "ERROR", .icon = Icon::Stop}));
         EXPECT_TRUE(melody.modified());
         EXPECT_EQ(window.rememberedName(), "old");
         EXPECT_EQ(written(melody), before);
@@ -471,10 +497,9 @@ TEST_F(MainWindowTest, PageLayoutRepaintsAndRescrollsWhateverItsOutcome) {
     host.clearLog();
     host.queueDialogResult(0);
     window.CmLayoutPage();
-    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_LAYOUTPAGE",
-                                                    "invalidate Edit erase",
-                                                    "invalidate StatusBar erase",
-                                                    "setScrollRange Edit 6 6"}));
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"runModal D_LAYOUTPAGE", "invalidate Edit erase",
+                                        "invalidate StatusBar erase", "setScrollRange Edit 6 6"}));
 }
 
 TEST_F(MainWindowTest, PaletteCommandsChooseThePaletteToolAndOpenThePaletteOnce) {

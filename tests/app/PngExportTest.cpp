@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
 #include "app/PngExport.h"
+#include "app/CommandLine.h"
 
 #include "TemporaryDirectory.h"
 

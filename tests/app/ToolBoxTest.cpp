@@ -39,8 +39,8 @@ TEST_F(ToolBoxTest, APressPicksTheIconUnderItByStepsOf31) {
         host.clearLog();
         toolBox.WMLButtonDown(row.x);
         EXPECT_EQ(state.currentTool, row.tool);
-        EXPECT_EQ(host.log(), (std::vector<std::string>{"invalidate ToolBox keep",
-                                                        "invalidate Main keep"}));
+        EXPECT_EQ(host.log(),
+                  (std::vector<std::string>{"invalidate ToolBox keep", "invalidate Main keep"}));
     }
 }
 
