@@ -40,7 +40,7 @@ bool alwaysEnabled(Command command) {
            command == Command::About;
 }
 
-/// The export's own message without the line break that ends some of them.
+/// The export's own message without the line breaks around some of them.
 std::string midiMessage(const MidiError& error) {
     std::string message = error.message();
     while (!message.empty() && message.back() == '\n')

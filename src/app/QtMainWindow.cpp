@@ -69,6 +69,8 @@ QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, Ma
 
 QtMainWindow::~QtMainWindow() {
     m_melody.clearParts();
+    // The children forward to the logic, which goes with the members: they go first.
+    delete takeCentralWidget();
 }
 
 void QtMainWindow::buildMenu(QtWindowHost& windows) {

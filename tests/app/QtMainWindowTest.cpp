@@ -1,6 +1,8 @@
 #include "app/Menu.h"
+#include "app/QtEditWindow.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
+#include "symbols/PointObject.h"
 #include "symbols/SymbolRecords.h"
 #include "view/EditingState.h"
 
@@ -102,6 +104,21 @@ TEST_F(QtMainWindowTest, AcceleratorsActOnlyWhileTheirMenuItemIsEnabled) {
     QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(state.currentTool, EditingTool::Pencil);
     EXPECT_TRUE(window.isVisible());
+
+    // The menu says "Del", but only Ctrl+Del deletes the block.
+    QWidget* client = window.editWindow().viewport();
+    state.currentTool = EditingTool::Pencil;
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(100, 100));
+    choose("Clefs");
+    scripted.modeless("D_CLEFS")->click(200);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(Staff::DefaultLeft + 50, 65 + 12));
+    const ObjectList<PointObject>& symbols = melody.parts().at(0).staves().at(0).pointObjects();
+    ASSERT_EQ(symbols.count(), 1);
+    window.logic().blockSelection().Select(0, 10, 0, 200);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    EXPECT_EQ(symbols.count(), 1);
+    QTest::keyClick(&window, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(symbols.count(), 0);
 }
 
 TEST_F(QtMainWindowTest, ClosingAsksAboutAChangedMelody) {
