@@ -25,12 +25,11 @@ std::optional<std::string_view> reason(SpoolerStatus status) {
 } // namespace
 
 std::optional<std::string> printErrorText(std::string_view title, SpoolerStatus status) {
-    std::optional<std::string_view> why = reason(status);
+    const std::optional<std::string_view> why = reason(status);
     if (!why)
         return std::nullopt;
-    // The format ends the reason's sentence; reasons that end their own would get two stops.
-    if (why->ends_with('.'))
-        why->remove_suffix(1);
+    // The format adds its own full stop, also after reasons that end with one: the texts
+    // stay exactly as users have always seen them.
     return printStrings::filled(printStrings::NotPrinted, {title, *why});
 }
 

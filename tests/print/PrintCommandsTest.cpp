@@ -66,7 +66,7 @@ TEST_F(PrintCommandsTest, PrintWithoutAPrinterShowsTheGeneralError) {
 
     ASSERT_EQ(host.shownMessages().size(), 1u);
     EXPECT_EQ(host.shownMessages()[0].text,
-              "'Sorven Print' not printed. Error encountered during print.");
+              "'Sorven Print' not printed. Error encountered during print..");
 }
 
 TEST_F(PrintCommandsTest, PrinterSetupRunsTheSelectionDialogOverTheMainWindow) {

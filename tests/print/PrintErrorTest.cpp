@@ -11,12 +11,12 @@ TEST(PrintErrorTest, EachSpoolerErrorNamesItsReason) {
     } cases[] = {
         {SpoolerStatus::OutOfMemory, "'Sorven Print' not printed. Out of memory."},
         {SpoolerStatus::OutOfDisk, "'Sorven Print' not printed. Out of disk space."},
-        // Reasons that end their sentence themselves get no second full stop.
+        // The format adds its full stop after reasons that already end with one.
         {SpoolerStatus::AbortedInPrintManager,
-         "'Sorven Print' not printed. Printing aborted in Print Manager."},
-        {SpoolerStatus::Canceled, "'Sorven Print' not printed. Printing canceled."},
+         "'Sorven Print' not printed. Printing aborted in Print Manager.."},
+        {SpoolerStatus::Canceled, "'Sorven Print' not printed. Printing canceled.."},
         {SpoolerStatus::GeneralError,
-         "'Sorven Print' not printed. Error encountered during print."},
+         "'Sorven Print' not printed. Error encountered during print.."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);

@@ -15,7 +15,7 @@ bool contains(const Log& log, std::string_view line) {
 }
 
 const Message generalError{.owner = std::nullopt,
-                           .text = "'Sorven Print' not printed. Error encountered during print.",
+                           .text = "'Sorven Print' not printed. Error encountered during print..",
                            .caption = "Print Error",
                            .icon = Icon::Stop};
 
@@ -114,7 +114,7 @@ TEST_F(TPrinterTest, CancelStopsTheJobAfterTheCurrentPage) {
     // Once Cancel is pressed, no more messages are dispatched for the job.
     EXPECT_EQ(std::count(log.begin(), log.end(), "processMessages"), 1);
     ASSERT_EQ(host.shownMessages().size(), 1u);
-    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled.");
+    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled..");
     EXPECT_TRUE(host.isEnabled(Window::Main));
 
     // The cancel belonged to that job: the next one prints whole.
@@ -132,7 +132,7 @@ TEST_F(TPrinterTest, ClosingTheAbortDialogFromItsFrameIsCancelToo) {
 
     EXPECT_FALSE(contains(host.log(), "renderPage 2 0 0 640 480"));
     ASSERT_EQ(host.shownMessages().size(), 1u);
-    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled.");
+    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled..");
 }
 
 TEST_F(TPrinterTest, CancelStopsTheJobAfterTheCurrentBand) {
@@ -148,7 +148,7 @@ TEST_F(TPrinterTest, CancelStopsTheJobAfterTheCurrentBand) {
     EXPECT_FALSE(contains(log, "renderPage 1 0 240 640 240"));
     EXPECT_TRUE(contains(log, "abortDocument"));
     ASSERT_EQ(host.shownMessages().size(), 1u);
-    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled.");
+    EXPECT_EQ(host.shownMessages()[0].text, "'Sorven Print' not printed. Printing canceled..");
 }
 
 TEST_F(TPrinterTest, ASpoolerErrorEndsTheJobWithItsMessage) {
@@ -166,9 +166,9 @@ TEST_F(TPrinterTest, ASpoolerErrorEndsTheJobWithItsMessage) {
         {"out of disk on page 2", Step::EndPage, 2, SpoolerStatus::OutOfDisk,
          "'Sorven Print' not printed. Out of disk space.", 2, true},
         {"stopped in the print queue", Step::EndPage, 1, SpoolerStatus::AbortedInPrintManager,
-         "'Sorven Print' not printed. Printing aborted in Print Manager.", 1, true},
+         "'Sorven Print' not printed. Printing aborted in Print Manager..", 1, true},
         {"page 3 does not start", Step::StartPage, 3, SpoolerStatus::GeneralError,
-         "'Sorven Print' not printed. Error encountered during print.", 2, true},
+         "'Sorven Print' not printed. Error encountered during print..", 2, true},
         {"an error of the backend's own", Step::StartPage, 2, SpoolerStatus(-9), nullptr, 1, true},
     };
     for (const auto& row : cases) {

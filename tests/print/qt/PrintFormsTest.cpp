@@ -159,7 +159,7 @@ TEST_F(PrintFormsTest, TheAbortDialogTakesCancelWhileTheMainWindowIsDisabled) {
     EXPECT_TRUE(main.isEnabled());
     ASSERT_EQ(host.scripted.shownMessages().size(), 1u);
     EXPECT_EQ(host.scripted.shownMessages()[0].text,
-              "'Sorven Print' not printed. Printing canceled.");
+              "'Sorven Print' not printed. Printing canceled..");
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -184,7 +184,7 @@ TEST_F(PrintFormsTest, WithoutAnyPrinterPrintShowsTheGeneralError) {
     EXPECT_EQ(host.scripted.shownMessages(),
               (std::vector<Message>{{.owner = std::nullopt,
                                      .text = "'Sorven Print' not printed. Error encountered "
-                                             "during print.",
+                                             "during print..",
                                      .caption = "Print Error",
                                      .icon = Icon::Stop}}));
 }
