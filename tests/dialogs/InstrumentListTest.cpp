@@ -1,6 +1,6 @@
 #include "dialogs/InstrumentList.h"
 
-#include "ScratchDirectory.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ TEST(InstrumentListTest, TheDisplayPrefixLinesUpTheProgramNumbers) {
 }
 
 TEST(InstrumentListTest, LoadsFromTheFirstDirectoryWithAListFile) {
-    ScratchDirectory start;
-    ScratchDirectory program;
-    ScratchDirectory empty;
+    TemporaryDirectory start;
+    TemporaryDirectory program;
+    TemporaryDirectory empty;
     program.write("list.txt", "0 Program's own");
     const std::array<std::filesystem::path, 2> startThenProgram{start.path(), program.path()};
 
@@ -94,8 +94,8 @@ TEST(InstrumentListTest, LoadsFromTheFirstDirectoryWithAListFile) {
 }
 
 TEST(InstrumentListTest, AFolderNamedLikeTheListIsNoList) {
-    ScratchDirectory start;
-    ScratchDirectory program;
+    TemporaryDirectory start;
+    TemporaryDirectory program;
     std::filesystem::create_directory(start.path() / "list.txt");
     program.write("list.txt", "0 Piano");
     const std::array<std::filesystem::path, 2> directories{start.path(), program.path()};

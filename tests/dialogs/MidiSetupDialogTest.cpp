@@ -1,7 +1,7 @@
 #include "dialogs/MidiSetupDialog.h"
 
 #include "MelodyWithParts.h"
-#include "ScratchDirectory.h"
+#include "TemporaryDirectory.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedDialog.h"
 
@@ -30,8 +30,8 @@ struct MidiSetup : testing::Test {
     }
 
     Melody melody;
-    ScratchDirectory start;
-    ScratchDirectory program;
+    TemporaryDirectory start;
+    TemporaryDirectory program;
     MidiSetupDialog dialog{melody, start.path(), program.path()};
 };
 
@@ -136,7 +136,7 @@ TEST_F(MidiSetup, AnInstrumentPastTheListSelectsNothingAndNoSelectionGivesNothin
 }
 
 TEST_F(MidiSetup, WithoutAListInTheStartDirectoryTheProgramsOwnIsRead) {
-    ScratchDirectory elsewhere;
+    TemporaryDirectory elsewhere;
     program.write("list.txt", "0 Own\n1 List");
     MidiSetupDialog fallback(melody, elsewhere.path(), program.path());
     ScriptedDialog user(fallback);
@@ -145,7 +145,7 @@ TEST_F(MidiSetup, WithoutAListInTheStartDirectoryTheProgramsOwnIsRead) {
 }
 
 TEST_F(MidiSetup, WithNoListAnywhereTheInstrumentsListIsEmpty) {
-    ScratchDirectory elsewhere;
+    TemporaryDirectory elsewhere;
     MidiSetupDialog nowhere(melody, elsewhere.path(), elsewhere.path());
     ScriptedDialog user(nowhere);
     EXPECT_TRUE(user.controls().entries(D::InstrumentListBox).empty());

@@ -17,7 +17,7 @@ void writeWorkedExampleScore(const TemporaryDirectory& directory) {
     buildWorkedExample(melody);
     ByteBuffer buffer;
     melody.write(buffer);
-    std::ofstream out(directory.path("worked.srn"), std::ios::binary);
+    std::ofstream out((directory / "worked.srn"), std::ios::binary);
     out.write(reinterpret_cast<const char*>(buffer.bytes().data()),
               static_cast<std::streamsize>(buffer.size()));
 }
@@ -34,7 +34,7 @@ TEST(CommandLineExportTest, ExportsAScoreFileAsMidi) {
     const TemporaryDirectory directory;
     writeWorkedExampleScore(directory);
     const CommandOutput output =
-        exportScore(directory.path("out.MID"), directory.path("worked.srn"));
+        exportScore((directory / "out.MID"), (directory / "worked.srn"));
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.text, "");
     EXPECT_EQ(toHex(directory.bytes("out.MID")), toHex(hexFile("worked-example.hex")));
@@ -43,7 +43,7 @@ TEST(CommandLineExportTest, ExportsAScoreFileAsMidi) {
 TEST(CommandLineExportTest, FailureEndsWithTheMessageAndTheStatusOfTheExport) {
     const TemporaryDirectory directory;
     writeWorkedExampleScore(directory);
-    std::filesystem::create_symlink("/dev/full", directory.path("full.mid"));
+    std::filesystem::create_symlink("/dev/full", (directory / "full.mid"));
     struct Row {
         const char* name;
         std::string output;
@@ -51,13 +51,13 @@ TEST(CommandLineExportTest, FailureEndsWithTheMessageAndTheStatusOfTheExport) {
         const char* message;
     };
     const Row rows[] = {
-        {"file cannot be opened", directory.path("missing/out.mid"), 255,
+        {"file cannot be opened", (directory / "missing/out.mid"), 255,
          "TMidi::CreateFile : unable to open file\nNo such file or directory\n"},
-        {"disk full", directory.path("full.mid"), 1, "error writing: No space left on device\n"},
+        {"disk full", (directory / "full.mid"), 1, "error writing: No space left on device\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CommandOutput output = exportScore(row.output, directory.path("worked.srn"));
+        const CommandOutput output = exportScore(row.output, (directory / "worked.srn"));
         EXPECT_EQ(output.status, row.status);
         EXPECT_EQ(output.text, row.message);
     }

@@ -103,8 +103,8 @@ class ExportedScore : public ::testing::Test {
         ASSERT_FALSE(TMidi::CreateFile(m_melody, midiPath()));
     }
 
-    [[nodiscard]] std::string midiPath() const { return m_directory.path("score.mid"); }
-    [[nodiscard]] std::string wavPath() const { return m_directory.path("score.wav"); }
+    [[nodiscard]] std::string midiPath() const { return (m_directory / "score.mid"); }
+    [[nodiscard]] std::string wavPath() const { return (m_directory / "score.wav"); }
 
   private:
     Melody m_melody;

@@ -36,7 +36,7 @@ TEST(TMidiTest, CreateFileWritesTheExportedBytes) {
     Melody melody;
     buildWorkedExample(melody);
     const TemporaryDirectory directory;
-    ASSERT_FALSE(TMidi::CreateFile(melody, directory.path("worked.mid")));
+    ASSERT_FALSE(TMidi::CreateFile(melody, (directory / "worked.mid")));
     EXPECT_EQ(toHex(directory.bytes("worked.mid")), toHex(hexFile("worked-example.hex")));
 }
 

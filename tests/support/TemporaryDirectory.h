@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// A fresh directory for one test's files, removed with everything in it.
+/// A fresh directory of its own under the system's temporary directory for one test's files,
+/// removed with everything in it (also when a test took its permissions away).
 class TemporaryDirectory {
   public:
     TemporaryDirectory();
@@ -19,6 +20,10 @@ class TemporaryDirectory {
     [[nodiscard]] std::string operator/(std::string_view name) const {
         return (m_path / name).string();
     }
+    /// The bytes of the file of that name; empty when it cannot be read.
+    [[nodiscard]] std::vector<std::uint8_t> bytes(std::string_view name) const;
+    /// Writes the bytes, exactly, into the file of that name.
+    void write(std::string_view name, std::string_view bytes) const;
 
   private:
     std::filesystem::path m_path;
