@@ -1,25 +1,40 @@
 // The two costs that must not grow with the length of a part: painting the window scrolled to
 // the middle of the part, and placing a note into a staff that already holds many symbols.
-#include "model/Melody.h"
-#include "platform/Surface.h"
+#include "LongPart.h"
+
+#include "platform/qt/QtSurface.h"
+#include "platform/testing/RecordingSurface.h"
 #include "platform/testing/ScriptedHost.h"
 #include "symbols/NotesAndRests.h"
 #include "symbols/SymbolTools.h"
 #include "view/BlockSelection.h"
 #include "view/EditPainter.h"
+#include "view/EditWindow.h"
+#include "view/EditingState.h"
+#include "view/Palette.h"
+#include "view/Scrolling.h"
 #include "view/StaffEditor.h"
+#include "view/StatusBar.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <chrono>
 #include <memory>
 
 namespace {
 
+/// The edit window of a maximised main window on a 1280 x 1024 screen.
+constexpr Size client{1240, 900};
+
 /// A surface that draws nothing, so that only the painter's own work is measured.
 class NullSurface final : public Surface {
   public:
-    [[nodiscard]] std::optional<Picture> picture(std::string_view) const override {
-        return std::nullopt;
+    [[nodiscard]] std::optional<Picture> picture(std::string_view name) const override {
+        return Picture::find(name);
     }
     void copyAnd(const Picture&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
     void moveTo(std::int16_t, std::int16_t) override {}
@@ -33,63 +48,153 @@ class NullSurface final : public Surface {
     void drawIcon(std::string_view, std::int16_t, std::int16_t) override {}
     void setOrigin(std::int16_t, std::int16_t) override {}
     void setScale(Size, Size) override {}
-    [[nodiscard]] Size deviceSize() const override { return {640, 480}; }
+    [[nodiscard]] Size deviceSize() const override { return client; }
 };
 
-constexpr int notesPerStaff = 24;
-
-/// An open melody of one part with `staves` staves 65 pixels apart, each full of notes.
-std::unique_ptr<Melody> longPart(int staves) {
-    auto melody = std::make_unique<Melody>();
-    melody->makeNew(496);
-    Part& part = melody->parts().at(0);
-    for (int i = 0; i < staves; ++i) {
-        auto staff = std::make_unique<Staff>(static_cast<std::int16_t>(65 + 65 * i), 496);
-        for (int k = 0; k < notesPerStaff; ++k)
-            staff->pointObjects().insertAt(
-                std::make_unique<Note>(static_cast<std::int16_t>(10 + 20 * k), 12, 64, 0), k);
-        part.staves().insertAt(std::move(staff), i);
+/// Paints the window once on each of the surfaces below: the painter alone, the recording
+/// of every call the tests use, and the real drawing into an image as a widget's paint does.
+struct NullPaint {
+    NullSurface surface;
+    std::optional<VisibleSystems> operator()(const EditPainter& painter, ScrollUnits scroll) {
+        return painter.Paint(surface, scroll, client);
     }
-    return melody;
-}
+};
 
-void PaintScrolledToTheMiddle(benchmark::State& state) {
+struct RecordingPaint {
+    RecordingSurface surface{client};
+    std::optional<VisibleSystems> operator()(const EditPainter& painter, ScrollUnits scroll) {
+        surface.clearCalls();
+        return painter.Paint(surface, scroll, client);
+    }
+};
+
+struct ImagePaint {
+    QImage image{client.width, client.height, QImage::Format_RGB32};
+    std::optional<VisibleSystems> operator()(const EditPainter& painter, ScrollUnits scroll) {
+        QPainter qp(&image);
+        qp.fillRect(image.rect(), Qt::white);
+        QtSurface surface(qp);
+        return painter.Paint(surface, scroll, client);
+    }
+};
+
+// Staff tops are 16-bit: 800 staves 40 pixels apart (the closest the layout allows) reach
+// down to 32,000, and no part can hold more. Flat times over 200, 400 and 800 staves show
+// that the paint does not grow with the part; the last case holds 100,000 symbols.
+template <class Paint> void PaintScrolledToTheMiddle(benchmark::State& state) {
     const int staves = static_cast<int>(state.range(0));
-    const std::unique_ptr<Melody> melody = longPart(staves);
+    const int symbolsPerStaff = static_cast<int>(state.range(1));
+    const std::unique_ptr<Melody> melody = longPart(staves, symbolsPerStaff);
     ScriptedHost host;
     const BlockSelection selection(*melody, host);
     const EditPainter painter(*melody, selection);
-    NullSurface surface;
-    const ScrollUnits middle{0, static_cast<std::int16_t>(65 * staves / 2 / 20)};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(painter.Paint(surface, middle, {640, 480}));
+    const ScrollUnits middle = scrolledToTheMiddle(*melody, client);
+    Paint paint;
+    std::optional<VisibleSystems> shown;
+    for (auto _ : state) {
+        shown = paint(painter, middle);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["symbols"] = staves * symbolsPerStaff;
+    state.counters["staves_shown"] = shown ? shown->last - shown->first + 1 : 0;
 }
-// Staff tops are 16-bit: 500 staves 65 pixels apart reach down to 32,500.
-BENCHMARK(PaintScrolledToTheMiddle)->Arg(50)->Arg(150)->Arg(500);
 
-void PlaceIntoAStaffOf10000Symbols(benchmark::State& state) {
+void partLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"staves", "per_staff"});
+    benchmark->Args({200, 50})->Args({400, 50})->Args({800, 50})->Args({800, 125});
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(PaintScrolledToTheMiddle<NullPaint>)->Apply(partLengths);
+BENCHMARK(PaintScrolledToTheMiddle<RecordingPaint>)->Apply(partLengths);
+BENCHMARK(PaintScrolledToTheMiddle<ImagePaint>)->Apply(partLengths);
+
+constexpr std::int16_t wideStaff = 32000;
+constexpr int crowdedStaff = 10'000;
+/// The score point of the placement: in the middle of the staff, on its middle line.
+constexpr Point placement{15032, 77};
+
+/// A melody whose one staff holds 10,000 notes, several to a column.
+std::unique_ptr<Melody> crowdedMelody() {
     auto melody = std::make_unique<Melody>();
-    melody->makeNew(32000);
-    auto staff = std::make_unique<Staff>(65, 32000);
-    for (int k = 0; k < 10000; ++k)
+    melody->makeNew(wideStaff);
+    auto staff = std::make_unique<Staff>(65, wideStaff);
+    for (int k = 0; k < crowdedStaff; ++k)
         staff->pointObjects().insertAt(
             std::make_unique<Note>(static_cast<std::int16_t>(10 + 3 * k), 12, 64, 0), k);
-    Staff& filled = *staff;
     melody->parts().at(0).staves().insertAt(std::move(staff), 0);
+    return melody;
+}
+
+const SymbolTool& quarterNote() {
+    return *SymbolTools::instance().notes()[2];
+}
+
+/// Times each placement alone; between them the staff goes back to 10,000 symbols.
+template <class Place> void timePlacements(benchmark::State& state, Melody& melody,
+                                           ScriptedHost& host, Place place) {
+    ObjectList<PointObject>& symbols = melody.parts().at(0).staves().at(0).pointObjects();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        place();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (symbols.count() != crowdedStaff + 1) {
+            state.SkipWithError("the note was not placed");
+            break;
+        }
+        symbols.removeAt(symbols.count() / 2);
+        host.clearLog();
+    }
+    state.counters["symbols_on_staff"] = crowdedStaff;
+}
+
+void PlaceIntoAStaffOf10000Symbols(benchmark::State& state) {
+    const std::unique_ptr<Melody> melody = crowdedMelody();
     ScriptedHost host;
     BlockSelection selection(*melody, host);
     StaffEditor editor(*melody, selection, host);
-    const SymbolTool& quarterNote = *SymbolTools::instance().notes()[2];
-    for (auto _ : state) {
-        editor.PlacePointSymbol(quarterNote, 15000, 70);
-        state.PauseTiming();
-        filled.pointObjects().removeAt(filled.pointObjects().count() / 2);
-        host.clearLog();
-        state.ResumeTiming();
-    }
+    timePlacements(state, *melody, host,
+                   [&] { editor.PlacePointSymbol(quarterNote(), placement.x, placement.y); });
 }
-BENCHMARK(PlaceIntoAStaffOf10000Symbols);
+BENCHMARK(PlaceIntoAStaffOf10000Symbols)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The Notes palette with its quarter note pressed.
+class QuarterNotePalette final : public Palette {
+  public:
+    [[nodiscard]] const Cursor* cursor() const override { return nullptr; }
+    [[nodiscard]] const SymbolTool* currentSymbolTool() const override { return &quarterNote(); }
+};
+
+// The same placement as a click of the edit window scrolled to show the place.
+void ClickIntoAStaffOf10000Symbols(benchmark::State& state) {
+    const std::unique_ptr<Melody> melody = crowdedMelody();
+    ScriptedHost host;
+    host.setClientSize(Window::Edit, client);
+    BlockSelection selection(*melody, host);
+    StatusBar statusBar(*melody);
+    QuarterNotePalette palette;
+    EditingState editing{.currentTool = EditingTool::PaletteTool, .currentPalette = &palette};
+    EditWindow window(*melody, editing, selection, statusBar, host);
+    const ScrollUnits scroll{static_cast<std::int16_t>(placement.x / horizontalScrollUnit), 0};
+    const Point click = toClient(placement, scroll);
+    timePlacements(state, *melody, host, [&] {
+        window.WMLButtonDown(click, scroll);
+        window.WMLButtonUp(click, scroll);
+    });
+}
+BENCHMARK(ClickIntoAStaffOf10000Symbols)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Text is drawn with the application's fonts, which need a Gui application; no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
