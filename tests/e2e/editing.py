@@ -10,7 +10,7 @@ import argparse
 import json
 import subprocess
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 from xsession import Failure, Session, wait_for
@@ -60,17 +60,12 @@ BLOCK_COLUMNS = (2, 4)
 PASTE_COLUMN = 10
 
 
-def pasted(note):
-    shift = (PASTE_COLUMN - BLOCK_COLUMNS[0]) * COLUMN
-    return Note(note.staff, note.column + shift // COLUMN, note.y, note.duration, note.sharp,
-                note.pitch)
-
-
 def expected_notes():
     """Every note of the melody after the paste, staff by staff in x order."""
     block = [n for n in NOTES
              if n.staff == 0 and BLOCK_COLUMNS[0] <= n.column <= BLOCK_COLUMNS[1]]
-    notes = NOTES + [pasted(n) for n in block]
+    shift = PASTE_COLUMN - BLOCK_COLUMNS[0]
+    notes = NOTES + [replace(n, column=n.column + shift) for n in block]
     return sorted(notes, key=lambda n: (n.staff, n.x))
 
 
@@ -79,8 +74,9 @@ class Editor:
 
     def __init__(self, session):
         self.session = session
-        picture = wait_for("the edit window", lambda: session.picture().first_long_run(600))
-        frame_x, frame_y = picture
+        # Its frame's top edge is the first long line on the screen.
+        frame_x, frame_y = wait_for("the edit window",
+                                    lambda: session.picture().first_long_run(600))
         self.client = (frame_x - EDIT_WINDOW[0], frame_y - EDIT_WINDOW[1])
         # The edit window's own client area starts inside its one-pixel border.
         self.view = (frame_x + 1, frame_y + 1)
@@ -196,6 +192,7 @@ def check_score(sorven, path):
     for staff in staves:
         check(staff["continuousObjects"] == [], "continuous symbols on a staff")
 
+    check(staves[0]["pointObjects"], "nothing on the first staff")
     clef, *first = staves[0]["pointObjects"]
     check((clef["kind"], clef["x"], clef["clefKind"], clef["keySignatureCount"]) ==
           ("Clef", 15, 0, 0), f"first symbol {clef}")

@@ -12,6 +12,8 @@ from pathlib import Path
 SCREEN = (1280, 1024)
 WAIT_SECONDS = 10
 FACES = Path(__file__).resolve().parents[2] / "resources" / "faces"
+# The palettes show their button faces at twice the artwork's size.
+FACE_SCALE = 2
 
 
 class Failure(Exception):
@@ -164,8 +166,10 @@ class Session:
         return result.stdout.strip() if result.returncode == 0 else None
 
     def start_editor(self):
-        self.editor = subprocess.Popen([self.sorven], cwd=self.workdir, env=self.env,
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.log = self.home / "editor.log"
+        with open(self.log, "wb") as log:
+            self.editor = subprocess.Popen([self.sorven], cwd=self.workdir, env=self.env,
+                                           stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(self.editor)
         self.main = wait_for("the main window", lambda: self.window("SORVEN"))
         wait_for("the main window to be active", lambda: self.active_title() == "SORVEN")
@@ -226,17 +230,16 @@ class Session:
 
     def find_face(self, number):
         """Screen position of the centre of the palette button showing face `number`."""
+        template = face(number, FACE_SCALE)
+
         def probe():
-            picture = self.picture()
-            for scale in (2, 1, 3):
-                template = face(number, scale)
-                hits = picture.find(template)
-                if len(hits) > 1:
-                    raise Failure(f"face {number} shows {len(hits)} times")
-                if hits:
-                    x, y = hits[0]
-                    return x + len(template[0]) // 2, y + len(template) // 2
-            return None
+            hits = self.picture().find(template)
+            if len(hits) > 1:
+                raise Failure(f"face {number} shows {len(hits)} times")
+            if not hits:
+                return None
+            x, y = hits[0]
+            return x + len(template[0]) // 2, y + len(template) // 2
         return wait_for(f"a palette button with face {number}", probe)
 
     def screenshot(self, label):
@@ -251,7 +254,6 @@ class Session:
             status = self.editor.wait(seconds)
         except subprocess.TimeoutExpired:
             raise Failure("the editor did not end") from None
-        output = self.editor.stdout.read().decode(errors="replace")
         if status != 0:
+            output = self.log.read_text(errors="replace")
             raise Failure(f"the editor ended with status {status}: {output}")
-        return output
