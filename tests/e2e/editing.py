@@ -13,7 +13,8 @@ import sys
 from dataclasses import dataclass, replace
 from pathlib import Path
 
-from xsession import Failure, Session, wait_for
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from xsession import Failure, Session, wait_for  # noqa: E402
 
 # Where the main window puts its children, from the top-left of its client area.
 TOOL_BOX = (4, 4)
