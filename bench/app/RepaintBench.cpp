@@ -61,6 +61,9 @@ void RepaintEditWindow(benchmark::State& state) {
     viewport->removeEventFilter(&counter);
     if (counter.paints() != state.iterations())
         state.SkipWithError("the edit window did not paint on every repaint");
+    const StatusBar& shown = window.logic().statusBar();
+    state.counters["first_shown"] = shown.firstVisibleSystem();
+    state.counters["staves_shown"] = shown.lastVisibleSystem() - shown.firstVisibleSystem() + 1;
     state.counters["symbols"] = double(state.range(0) * state.range(1));
     state.counters["width"] = client.width;
     state.counters["height"] = client.height;

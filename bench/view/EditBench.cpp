@@ -96,6 +96,7 @@ template <class Paint> void PaintScrolledToTheMiddle(benchmark::State& state) {
         benchmark::DoNotOptimize(shown);
     }
     state.counters["symbols"] = staves * symbolsPerStaff;
+    state.counters["first_shown"] = shown ? shown->first : 0;
     state.counters["staves_shown"] = shown ? shown->last - shown->first + 1 : 0;
 }
 
