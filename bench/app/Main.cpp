@@ -1,6 +1,5 @@
+#include "BenchMain.h"
 #include "FirstPaint.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 
@@ -21,18 +20,11 @@ void dropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    // The editor's windows are made offscreen unless told otherwise; the start-up runs
-    // inherit it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The start-up runs inherit the platform.
+    useOffscreenUnlessTold();
     qtMessages = qInstallMessageHandler(dropSizeHintNotes);
     if (argc == 3 && argv[1] == firstPaintOption)
         runToFirstPaint(argc, argv, argv[2]);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

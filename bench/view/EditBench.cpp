@@ -1,5 +1,6 @@
 // The two costs that must not grow with the length of a part: painting the window scrolled to
 // the middle of the part, and placing a note into a staff that already holds many symbols.
+#include "BenchMain.h"
 #include "LongPart.h"
 
 #include "platform/qt/QtSurface.h"
@@ -188,14 +189,8 @@ BENCHMARK(ClickIntoAStaffOf10000Symbols)->UseManualTime()->Unit(benchmark::kMicr
 } // namespace
 
 int main(int argc, char** argv) {
-    // Text is drawn with the application's fonts, which need a Gui application; no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text is drawn with the application's fonts, which need a Gui application.
+    useOffscreenUnlessTold();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
