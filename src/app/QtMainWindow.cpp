@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -110,10 +111,14 @@ void QtMainWindow::run(Command command) {
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-    if (m_logic.ConfirmDiscard())
-        event->accept();
-    else
+    if (!m_logic.ConfirmDiscard()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the editor, also while palettes are still open: they are
+    // windows of their own, which would otherwise keep the application running.
+    QCoreApplication::quit();
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {

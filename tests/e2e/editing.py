@@ -137,17 +137,6 @@ def write_melody(session):
                  editor.on_staff(0, last * COLUMN + 15, 12))
     session.menu("e", ["c"])
     editor.click_staff(0, PASTE_COLUMN * COLUMN + 5, 12)
-    return {"CLEFS": clef, "NOTES": buttons[NOTE_FACES[QUARTER]]}
-
-
-def close_palettes(session, palettes):
-    """With two palettes open, Exit leaves one of them on the screen and the editor running;
-    so they are closed first, each from its window manager's close key."""
-    for title, button in palettes.items():
-        session.click(*button)
-        session.wait_active(title)
-        session.key("alt+F4")
-        session.wait_gone(title)
 
 
 def choose_file(session, name):
@@ -235,7 +224,7 @@ def main():
 
     with Session(arguments.sorven, arguments.artifacts, arguments.output) as session:
         session.start_editor()
-        palettes = write_melody(session)
+        write_melody(session)
         if arguments.output == "save":
             print("File > Save as... tune")
             session.menu("f", ["a"])
@@ -247,7 +236,7 @@ def main():
             session.menu("f", ["c"])
             choose_file(session, "tune")
         session.screenshot("end")
-        close_palettes(session, palettes)
+        # Exit with the palettes still open: closing the main window ends the editor.
         exit_editor(session, expect_question=arguments.output == "midi")
         # The extension is the editor's, added to a name without one.
         if arguments.output == "save":

@@ -51,8 +51,17 @@ QAbstractScrollArea* QtWindowHost::scrollArea(Window window) const {
 }
 
 void QtWindowHost::invalidate(Window window, Erase) {
-    if (QWidget* client = clientWidget(window))
-        client->update();
+    if (window != Window::Main) {
+        if (QWidget* client = clientWidget(window))
+            client->update();
+        return;
+    }
+    // The whole main window is its children too: the edit window, the status bar and the
+    // tool box each paint their own client area, which an update of the frame alone leaves.
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (QWidget* client = clientWidget(Window(i)))
+            client->update();
+    }
 }
 
 Size QtWindowHost::clientSize(Window window) const {
