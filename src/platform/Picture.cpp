@@ -14,7 +14,9 @@ std::optional<Picture> Picture::find(std::string_view name) {
     const resources::Bitmap* bitmap = resources::bitmap(name);
     if (bitmap == nullptr)
         return std::nullopt;
-    return Picture(name, bitmap->width, bitmap->height, bitmap->pixels);
+    Picture picture(name, bitmap->width, bitmap->height, bitmap->pixels);
+    picture.m_fromArtwork = true;
+    return picture;
 }
 
 bool Picture::isBlack(int x, int y) const {

@@ -22,10 +22,15 @@ class Picture {
     [[nodiscard]] int height() const { return m_height; }
     /// Pixels outside the picture are white.
     [[nodiscard]] bool isBlack(int x, int y) const;
+    /// Whether the pixels are the artwork's own, which stay in place for the whole run (so a
+    /// surface may keep what it makes of them).
+    [[nodiscard]] bool fromArtwork() const { return m_fromArtwork; }
+    [[nodiscard]] const std::uint8_t* pixelData() const { return m_pixels.data(); }
 
   private:
     std::string m_name;
     int m_width;
     int m_height;
     std::span<const std::uint8_t> m_pixels;
+    bool m_fromArtwork = false;
 };

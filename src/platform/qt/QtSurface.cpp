@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -29,6 +30,43 @@ QColor qtColour(Colour colour) {
     return Qt::white;
 }
 
+/// A black-and-white picture as black over transparency. Drawn over anything it gives the
+/// very pixels that combining the black-and-white picture by logical AND gives (black lands
+/// black, white leaves what was there), and it does so on every device, PDF and printers
+/// included, at a fraction of the cost of the raster operation.
+QImage pictureImage(const Picture& picture, int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < width; ++column)
+            line[column] = picture.isBlack(column, row) ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
+
+/// The artwork's pictures are drawn thousands of times a repaint; each is turned into an image
+/// once for each area of it that is drawn.
+const QImage& cachedPictureImage(const Picture& picture, int width, int height) {
+    struct Key {
+        const std::uint8_t* pixels;
+        int width;
+        int height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.pixels) ^
+                   std::hash<int>()((key.width << 16) ^ key.height);
+        }
+    };
+    static std::unordered_map<Key, QImage, KeyHash> images;
+    const Key key{picture.pixelData(), width, height};
+    auto found = images.find(key);
+    if (found == images.end())
+        found = images.emplace(key, pictureImage(picture, width, height)).first;
+    return found->second;
+}
+
 std::int16_t clamp16(int value) {
     return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
 }
@@ -37,7 +75,7 @@ std::int16_t clamp16(int value) {
 
 QtSurface::QtSurface(QPainter& painter)
     : m_painter(painter),
-      // Qt's PDF and printer engines claim raster operations but write pictures opaque,
+      // Qt's PDF and printer engines claim raster operations but do not carry them out,
       // so only the raster engine (images, pixmaps, widgets) is trusted with them.
       m_hasRasterOps(painter.paintEngine() != nullptr &&
                      painter.paintEngine()->type() == QPaintEngine::Raster) {
@@ -60,25 +98,10 @@ void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, 
                         std::int16_t height) {
     if (width <= 0 || height <= 0)
         return;
-    if (m_hasRasterOps) {
-        QImage source(width, height, QImage::Format_RGB32);
-        for (int row = 0; row < height; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
-            for (int column = 0; column < width; ++column)
-                line[column] = picture.isBlack(column, row) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-        }
-        m_painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        drawImage(source, x, y);
-        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        return;
-    }
-    QImage source(width, height, QImage::Format_ARGB32);
-    for (int row = 0; row < height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(source.scanLine(row));
-        for (int column = 0; column < width; ++column)
-            line[column] = picture.isBlack(column, row) ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0);
-    }
-    drawImage(source, x, y);
+    if (picture.fromArtwork())
+        drawImage(cachedPictureImage(picture, width, height), x, y);
+    else
+        drawImage(pictureImage(picture, width, height), x, y);
 }
 
 void QtSurface::moveTo(std::int16_t x, std::int16_t y) {

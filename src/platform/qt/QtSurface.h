@@ -11,11 +11,10 @@ class QPainter;
 /// a PDF file. The painter must stay active while the surface is used; the surface takes
 /// it over (pen, brush, transform, composition mode) for that time.
 ///
-/// Pictures combine by AND through the raster operations of Qt's raster engine (images,
-/// pixmaps, widgets). The PDF and printer engines cannot do them, so there only the black
-/// pixels of a picture are drawn over what is there, which gives the same page on white
-/// paper. Pixel inversion also needs raster operations and does nothing on such devices
-/// (the printout never inverts).
+/// A picture is drawn as its black pixels over what is there, which for black-and-white
+/// pictures is exactly the AND combination, on every device. Pixel inversion needs the raster
+/// operations of Qt's raster engine (images, pixmaps, widgets) and does nothing on the PDF
+/// and printer engines (the printout never inverts).
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
 /// size: only positions are scaled, as with the printer's stock pen and font.
