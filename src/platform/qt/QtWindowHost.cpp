@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -151,14 +152,16 @@ ScrollUnits QtWindowHost::scrollPosition(Window window) const {
 }
 
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Paint)
+    if (event->type() != QEvent::Paint || m_paintingUnderOverlay)
         return false;
     const auto overlay = m_overlays.find(watched);
     if (overlay == m_overlays.end() || overlay->second.empty())
         return false;
-    // Let the window paint itself first (QObject::event dispatches to the widget's own
-    // handler without passing this filter again), then invert the overlay over it.
-    watched->event(event);
+    // Let the window paint itself first, through every handler it has (a scroll area paints
+    // its viewport from a filter of its own), then invert the overlay over it.
+    m_paintingUnderOverlay = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_paintingUnderOverlay = false;
     QPainter painter(static_cast<QWidget*>(watched));
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     for (const QRect& rectangle : overlay->second)

@@ -62,6 +62,8 @@ class QtWindowHost final : public QObject, public WindowHost {
 
     std::array<QPointer<QWidget>, 4> m_widgets;
     std::map<const QObject*, std::vector<QRect>> m_overlays;
+    /// Set while a window with an overlay paints itself, so that its paint passes this filter.
+    bool m_paintingUnderOverlay = false;
     std::map<int, QPointer<QAction>> m_menuItems;
     std::optional<Window> m_capture;
 };

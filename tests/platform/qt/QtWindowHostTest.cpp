@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowHost.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QImage>
 #include <QPainter>
@@ -109,4 +110,36 @@ TEST(QtWindowHostTest, MenuItemsAreGrayedByCommandNumber) {
     windows.setMenuItem(3, MenuItemState::Enabled);
     EXPECT_TRUE(save.isEnabled());
     windows.setMenuItem(99, MenuItemState::Grayed); // no such item: nothing happens
+}
+
+namespace {
+
+// A scroll area paints its viewport from its own paintEvent, reached through a filter that the
+// area puts on the viewport: the overlay must not cut that path.
+class StripedScrollArea final : public QAbstractScrollArea {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), Qt::white);
+        painter.fillRect(0, 10, viewport()->width(), 5, Qt::black);
+    }
+};
+
+} // namespace
+
+TEST(QtWindowHostTest, AScrollAreaUnderAnXorRectangleStillPaintsItself) {
+    StripedScrollArea area;
+    area.resize(80, 60);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setFrameShape(QFrame::NoFrame);
+    QtWindowHost windows;
+    windows.registerWindow(Window::Edit, &area);
+
+    windows.xorRectangle(Window::Edit, 5, 20, 30, 40);
+    const QImage image = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    EXPECT_TRUE(isBlack(image, 50, 12));  // the area's own bar, away from the rectangle
+    EXPECT_FALSE(isBlack(image, 50, 30)); // its white background
+    EXPECT_TRUE(isBlack(image, 10, 30));  // the inverted inside of the rectangle
 }
