@@ -65,7 +65,10 @@ std::optional<FileError> writeFileAtomically(const std::string& path,
     const std::filesystem::path target = saveTarget(path);
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (directory / name).string();
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0)
         return FileError{path, errno};
