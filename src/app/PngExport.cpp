@@ -3,6 +3,7 @@
 #include "app/AtomicFile.h"
 #include "app/CommandLine.h"
 #include "model/Melody.h"
+#include "platform/qt/PaintingApplication.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtSurface.h"
 #include "view/BlockSelection.h"
@@ -20,19 +21,6 @@ namespace {
 
 /// Room right of the staves, as much as the fixed left margin before them.
 constexpr int RightMargin = Staff::DefaultLeft;
-
-/// A Qt application for painting text into an image when the program has none: rendering
-/// needs no screen, so it runs on the offscreen platform unless one is asked for.
-std::unique_ptr<QGuiApplication> paintingApplication() {
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "sorven";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 Size imageSize(const Melody& melody) {
     int width = melody.staffWidth() + Staff::DefaultLeft + RightMargin;

@@ -1,5 +1,6 @@
 #include "print/qt/PdfExport.h"
 
+#include "platform/qt/PaintingApplication.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "platform/qt/QtPrintHost.h"
 #include "print/PrintError.h"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr int Written = 0;
 constexpr int NotWritten = 1;
-
-/// A Qt application for the fonts of the page when the program has none.
-std::unique_ptr<QGuiApplication> paintingApplication() {
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "sorven";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 } // namespace
 
