@@ -78,6 +78,16 @@ const OutputFormat* outputFormatFor(const std::filesystem::path& path,
     return found == formats.end() ? nullptr : &*found;
 }
 
+/// A listing that did not reach standard output is a failure, not a success: on a full disk
+/// behind a redirection the stream only finds out when it is flushed.
+int reportedOutput(int status, std::ostream& out, std::ostream& err) {
+    if (status != ExitStatus::Success || out.flush())
+        return status;
+    const FileError error{"standard output", errno != 0 ? errno : EIO};
+    err << error.path << ": " << error.reason() << "\n";
+    return ExitStatus::InvalidFile;
+}
+
 int usageError(std::ostream& err) {
     printUsage(err);
     return ExitStatus::Usage;
@@ -125,14 +135,14 @@ std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
     const std::string_view command = arguments[0];
     if (command == "--help" && arguments.size() == 1) {
         printUsage(out);
-        return ExitStatus::Success;
+        return reportedOutput(ExitStatus::Success, out, err);
     }
     if (command == "--version" && arguments.size() == 1) {
         out << "sorven " << SORVEN_VERSION << "\n";
-        return ExitStatus::Success;
+        return reportedOutput(ExitStatus::Success, out, err);
     }
     if (command == "--dump" && arguments.size() == 2)
-        return dump(arguments[1], out, err);
+        return reportedOutput(dump(arguments[1], out, err), out, err);
     if (command == "-o" && arguments.size() == 3)
         return convert(arguments[1], arguments[2], formats, err);
     if (!command.starts_with('-') && arguments.size() == 1)

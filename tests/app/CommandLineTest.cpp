@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -34,6 +35,15 @@ Outcome run(const std::vector<std::string>& arguments) {
     const std::optional<int> status = runCommandLine(views, basicOutputFormats(), out, err);
     return {status, out.str(), err.str()};
 }
+
+/// Standard output redirected to a full disk: every write fails as the system's would.
+class FullDiskBuffer final : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
 
 } // namespace
 
@@ -115,6 +125,20 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("sorven ", 0), 0u);
     EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLineTest, AStandardOutputThatCannotBeWrittenEndsWithStatus1) {
+    const std::vector<std::vector<std::string>> rows{
+        {"--dump", fixture}, {"--help"}, {"--version"}};
+    for (const std::vector<std::string>& arguments : rows) {
+        SCOPED_TRACE(arguments[0]);
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        FullDiskBuffer fullDisk;
+        std::ostream out(&fullDisk);
+        std::ostringstream err;
+        EXPECT_EQ(runCommandLine(views, basicOutputFormats(), out, err), 1);
+        EXPECT_EQ(err.str(), "standard output: No space left on device\n");
+    }
 }
 
 TEST(CommandLineTest, NoOptionAsksForTheEditor) {
