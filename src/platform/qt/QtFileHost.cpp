@@ -32,7 +32,8 @@ std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view 
     switch (purpose) {
     case Purpose::Open:
         chooser.setAcceptMode(QFileDialog::AcceptOpen);
-        chooser.setFileMode(QFileDialog::ExistingFile);
+        // A name that is not there comes back too: Open says "File does not exist." itself.
+        chooser.setFileMode(QFileDialog::AnyFile);
         break;
     case Purpose::Save:
         chooser.setAcceptMode(QFileDialog::AcceptSave);
