@@ -57,7 +57,14 @@ void QtDialogControls::deleteString(int id, int index) {
         if (index < 0 || index >= list->count())
             return;
         const QSignalBlocker blocker(list);
+        const bool wasSelected = list->item(index)->isSelected();
         delete list->takeItem(index);
+        // Qt moves the selection to a neighbour; a list box leaves none, so that a second
+        // Remove does not act on an entry the user never chose.
+        if (wasSelected) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        }
     } else if (auto* dropDown = control<QComboBox>(id)) {
         const QSignalBlocker blocker(dropDown);
         dropDown->removeItem(index);
