@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -67,7 +68,11 @@ class QtPdfDriver final : public PrinterDriver {
         const std::optional<std::string> path = m_files.chooseFileToSave("*.pdf");
         if (!path)
             return nullptr;
-        return std::make_unique<QtPrintDevice>(QFile::decodeName(path->c_str()), m_layout);
+        // As the editor's own files do, a name typed without extension gets the chooser's.
+        QString file = QFile::decodeName(path->c_str());
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".pdf");
+        return std::make_unique<QtPrintDevice>(file, m_layout);
     }
 
   private:

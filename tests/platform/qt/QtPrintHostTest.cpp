@@ -6,6 +6,7 @@
 #include "platform/qt/QtWindowHost.h"
 #include "platform/testing/ScriptedHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QProcess>
@@ -70,6 +71,34 @@ TEST_F(QtPrintHostTest, ThePdfPrinterAsksForItsFileAtEachJob) {
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(files.log(), (std::vector<std::string>{"chooseFileToSave \"*.pdf\"",
                                                      "chooseFileToSave \"*.pdf\""}));
+}
+
+TEST_F(QtPrintHostTest, APdfFileNamedWithoutExtensionGetsPdf) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"no extension", "job", "job.pdf"},
+        {"extension of its own", "job.PDF", "job.PDF"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const auto driver = withPdf.loadDriver(QtPrintHost::PdfFile);
+        ASSERT_NE(driver, nullptr);
+        files.queueFile(QFile::encodeName(directory.filePath(row.typed)).toStdString());
+        const auto device = driver->createDevice();
+        ASSERT_NE(device, nullptr);
+        ASSERT_EQ(device->startDocument("Sorven Print"), SpoolerStatus::Ok);
+        ASSERT_EQ(device->startPage(), SpoolerStatus::Ok);
+        ASSERT_EQ(device->endPage(), SpoolerStatus::Ok);
+        ASSERT_EQ(device->endDocument(), SpoolerStatus::Ok);
+
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{row.written});
+    }
 }
 
 TEST(QtPrintDeviceTest, APdfJobWritesOnePagePerStartedPage) {
