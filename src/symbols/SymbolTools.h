@@ -6,8 +6,9 @@
 #include <span>
 #include <vector>
 
-/// The tools that make symbols, as the palettes show them. They are made once, on the first
-/// call of `instance` (start-up makes it), in a fixed order, and live until the program ends.
+/// The tools that make symbols, as the palettes show them. They are made once, in a fixed
+/// order, on the first call of `instance` (when the first palette is made), and live until
+/// the program ends; they hold nothing that changes, so when they are made is never seen.
 class SymbolTools {
   public:
     [[nodiscard]] static const SymbolTools& instance();

@@ -172,7 +172,7 @@ TEST(ScoreFileTest, EveryInvalidFileCallsTheErrorHandlerOnce) {
     }
 }
 
-TEST(ScoreFileTest, TheLimitsOfChange6AreStillValid) {
+TEST(ScoreFileTest, SixteenPartsAndStavesInWholeSystemsAreValid) {
     FileBuilder sixteenParts;
     sixteenParts.melody();
     for (int i = 0; i < 16; ++i)
