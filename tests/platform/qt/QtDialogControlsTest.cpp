@@ -12,10 +12,8 @@ TEST(QtDialogControlsTest, DeletingAListEntryKeepsTheSelectionOnItsEntry) {
         int selectionAfter;
     };
     const Case cases[] = {
-        {"entry before the selection", 2, 0, 1},
-        {"the selected entry", 1, 1, -1},
-        {"the selected last entry", 2, 2, -1},
-        {"entry after the selection", 0, 2, 0},
+        {"entry before the selection", 2, 0, 1}, {"the selected entry", 1, 1, -1},
+        {"the selected last entry", 2, 2, -1},   {"entry after the selection", 0, 2, 0},
         {"index past the end", 1, 3, 1},
     };
     for (const Case& row : cases) {
