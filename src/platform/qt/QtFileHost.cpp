@@ -9,16 +9,16 @@
 
 QtFileHost::QtFileHost(const QtWindowHost& windows) : m_windows(windows) {}
 
-std::optional<std::string> QtFileHost::chooseFileToOpen(std::string_view specification) {
-    return choose(Purpose::Open, specification);
+std::optional<std::string> QtFileHost::chooseFileToOpen(std::string_view initial) {
+    return choose(Purpose::Open, initial);
 }
 
-std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view specification) {
-    return choose(Purpose::Save, specification);
+std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view initial) {
+    return choose(Purpose::Save, initial);
 }
 
-std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view specification) {
-    const QString text = latin1(specification);
+std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view initial) {
+    const QString text = latin1(initial);
     const bool isPattern = text.contains(u'*') || text.contains(u'?');
     QFileDialog chooser(m_windows.widget(Window::Main));
     chooser.setDirectory(QDir::currentPath());

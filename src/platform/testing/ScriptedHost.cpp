@@ -177,12 +177,12 @@ std::unique_ptr<ModelessWindow> ScriptedHost::showModeless(Dialog& dialog, Windo
     return window;
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToOpen(std::string_view specification) {
-    return nextFile("chooseFileToOpen", specification);
+std::optional<std::string> ScriptedHost::chooseFileToOpen(std::string_view initial) {
+    return nextFile("chooseFileToOpen", initial);
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToSave(std::string_view specification) {
-    return nextFile("chooseFileToSave", specification);
+std::optional<std::string> ScriptedHost::chooseFileToSave(std::string_view initial) {
+    return nextFile("chooseFileToSave", initial);
 }
 
 const Cursor* ScriptedHost::namedCursor(std::string_view name) {
@@ -295,8 +295,8 @@ std::optional<std::vector<std::uint8_t>> ScriptedHost::data(std::uint16_t format
 }
 
 std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
-                                                  std::string_view specification) {
-    std::string line = callLine(call, quoted(specification));
+                                                  std::string_view initial) {
+    std::string line = callLine(call, quoted(initial));
     if (m_files.empty()) {
         m_log.push_back(line + " (unscripted)");
         return std::nullopt;

@@ -98,10 +98,10 @@ class ScriptedHost final : public Host,
 
     /// "chooseFileToOpen \"*.SRN\"".
     [[nodiscard]] std::optional<std::string>
-    chooseFileToOpen(std::string_view specification) override;
+    chooseFileToOpen(std::string_view initial) override;
     /// "chooseFileToSave \"*.mid\"".
     [[nodiscard]] std::optional<std::string>
-    chooseFileToSave(std::string_view specification) override;
+    chooseFileToSave(std::string_view initial) override;
 
     /// The cursors the artwork has.
     [[nodiscard]] const Cursor* namedCursor(std::string_view name) override;
@@ -162,7 +162,7 @@ class ScriptedHost final : public Host,
     };
 
     [[nodiscard]] std::optional<std::string> nextFile(std::string_view call,
-                                                      std::string_view specification);
+                                                      std::string_view initial);
     [[nodiscard]] const std::map<int, std::string>& formTexts(const Dialog& dialog) const;
     [[nodiscard]] WindowState& state(Window window);
     [[nodiscard]] const WindowState& state(Window window) const;
