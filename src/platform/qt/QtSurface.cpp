@@ -34,8 +34,11 @@ QColor qtColour(Colour colour) {
 /// very pixels that combining the black-and-white picture by logical AND gives (black lands
 /// black, white leaves what was there), and it does so on every device, PDF and printers
 /// included, at a fraction of the cost of the raster operation.
-QImage pictureImage(const Picture& picture, int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+///
+/// The raster engine draws premultiplied images fastest; the PDF and printer engines are given
+/// plain ones, the form they write to the page.
+QImage pictureImage(const Picture& picture, int width, int height, QImage::Format format) {
+    QImage image(width, height, format);
     for (int row = 0; row < height; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
         for (int column = 0; column < width; ++column)
@@ -46,24 +49,26 @@ QImage pictureImage(const Picture& picture, int width, int height) {
 
 /// The artwork's pictures are drawn thousands of times a repaint; each is turned into an image
 /// once for each area of it that is drawn.
-const QImage& cachedPictureImage(const Picture& picture, int width, int height) {
+const QImage& cachedPictureImage(const Picture& picture, int width, int height,
+                                 QImage::Format format) {
     struct Key {
         const std::uint8_t* pixels;
         int width;
         int height;
+        QImage::Format format;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
             return std::hash<const void*>()(key.pixels) ^
-                   std::hash<int>()((key.width << 16) ^ key.height);
+                   std::hash<int>()((key.width << 16) ^ (key.height << 6) ^ int(key.format));
         }
     };
     static std::unordered_map<Key, QImage, KeyHash> images;
-    const Key key{picture.pixelData(), width, height};
+    const Key key{picture.pixelData(), width, height, format};
     auto found = images.find(key);
     if (found == images.end())
-        found = images.emplace(key, pictureImage(picture, width, height)).first;
+        found = images.emplace(key, pictureImage(picture, width, height, format)).first;
     return found->second;
 }
 
@@ -98,10 +103,12 @@ void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, 
                         std::int16_t height) {
     if (width <= 0 || height <= 0)
         return;
+    const QImage::Format format =
+        m_hasRasterOps ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
     if (picture.fromArtwork())
-        drawImage(cachedPictureImage(picture, width, height), x, y);
+        drawImage(cachedPictureImage(picture, width, height, format), x, y);
     else
-        drawImage(pictureImage(picture, width, height), x, y);
+        drawImage(pictureImage(picture, width, height, format), x, y);
 }
 
 void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
