@@ -1,6 +1,6 @@
 #include "ScoreFiles.h"
 
-#include "app/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
 

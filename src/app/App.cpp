@@ -15,7 +15,8 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
     reportCustomControls(loadCustomControls(), m_host->messages());
     registerDialogForms(m_host->dialogs());
     registerPrintForms(m_host->dialogs());
-    m_printHost = std::make_unique<QtPrintHost>(m_host->windows(), m_host->files());
+    m_printHost =
+        std::make_unique<QtPrintHost>(m_host->windows(), m_host->files(), m_host->messages());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     const MainWindowSetup setup{

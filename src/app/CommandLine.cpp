@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "app/AtomicFile.h"
-#include "app/FileAccess.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileAccess.h"
 #include "app/MelodyJson.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
@@ -24,11 +24,20 @@ constexpr std::string_view invalidFileMessage = "The file is not a valid SORVEN 
 /// answer.
 std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::ostream& err) {
     std::vector<std::uint8_t> bytes;
-    if (const std::optional<FileError> error = readWholeFile(path.string(), bytes)) {
-        if (error->errorNumber == ENOENT)
-            err << "File does not exist.\n";
-        else
-            err << error->path << ": " << error->reason() << "\n";
+    if (const std::optional<ReadFailure> failure =
+            readFile(path.string(), Melody::MaxFileSize, Overflow::Refuse, bytes)) {
+        switch (failure->kind) {
+        case ReadFailure::Kind::System:
+            if (failure->error.errorNumber == ENOENT)
+                err << "File does not exist.\n";
+            else
+                err << failure->error.path << ": " << failure->error.reason() << "\n";
+            break;
+        case ReadFailure::Kind::NotARegularFile:
+        case ReadFailure::Kind::TooLarge:
+            err << invalidFileMessage << "\n";
+            break;
+        }
         return ExitStatus::InvalidFile;
     }
     ByteCursor in(bytes);

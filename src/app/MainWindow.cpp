@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/AtomicFile.h"
-#include "app/FileAccess.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileAccess.h"
 #include "app/FilePath.h"
 #include "app/Menu.h"
 #include "dialogs/AboutDialog.h"
@@ -15,6 +15,7 @@
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
 #include "platform/Host.h"
+#include "platform/OverwriteQuestion.h"
 #include "print/PrintCommands.h"
 #include "print/TPrinter.h"
 #include "symbols/SymbolRecords.h"
@@ -148,10 +149,7 @@ void MainWindow::CmOpen() {
 }
 
 void MainWindow::openFile(const std::string& path) {
-    // The whole file is read before the question about the open melody, so that a file that
-    // cannot be read costs nothing.
-    std::vector<std::uint8_t> bytes;
-    if (const std::optional<FileError> error = readWholeFile(path, bytes)) {
+    if (const std::optional<FileError> error = testReadable(path)) {
         if (error->errorNumber == ENOENT)
             m_host.messages().messageBox(
                 {.owner = Window::Main, .text = "File does not exist.", .icon = Icon::Exclamation});
@@ -160,7 +158,8 @@ void MainWindow::openFile(const std::string& path) {
     } else {
         if (!ConfirmDiscard())
             return;
-        load(path, bytes);
+        // Only now is the file read: answering Yes may just have saved over it.
+        load(path);
     }
     m_selection.Clear();
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
@@ -169,15 +168,27 @@ void MainWindow::openFile(const std::string& path) {
     refreshTitle();
 }
 
-void MainWindow::load(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+void MainWindow::load(const std::string& path) {
     m_melody.setModified(false);
     m_melody.clearParts();
     CursorHost& cursors = m_host.cursors();
     const Cursor* previous = cursors.setCursor(&cursors.systemCursor(SystemCursor::Hourglass));
     m_rememberedName = baseName(path);
     m_savePath = path;
+    std::vector<std::uint8_t> bytes;
+    if (const std::optional<ReadFailure> failure =
+            readFile(path, Melody::MaxFileSize, Overflow::Refuse, bytes)) {
+        // What cannot be read ends as an invalid file does; a refusal of the system's own
+        // says why instead of blaming the file.
+        if (failure->kind == ReadFailure::Kind::System)
+            showFailure("Cannot read " + path + ":\n" + failure->error.reason());
+        onLoadError(failure->kind == ReadFailure::Kind::System ? LoadErrorMessage::Shown
+                                                               : LoadErrorMessage::NotShown);
+        return;
+    }
     ByteCursor in(bytes);
-    if (m_melody.read(in, RecordSymbolReader(), [this] { onLoadError(); }) == ReadResult::Failure)
+    if (m_melody.read(in, RecordSymbolReader(), [this] { onLoadError(LoadErrorMessage::NotShown); }) ==
+        ReadResult::Failure)
         return;
     m_melody.setMelodyOpen(true);
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);
@@ -186,12 +197,13 @@ void MainWindow::load(const std::string& path, const std::vector<std::uint8_t>& 
     cursors.setCursor(previous);
 }
 
-void MainWindow::onLoadError() {
+void MainWindow::onLoadError(LoadErrorMessage message) {
     CursorHost& cursors = m_host.cursors();
     cursors.setCursor(&cursors.systemCursor(SystemCursor::Arrow));
-    m_host.messages().messageBox({.owner = Window::Main,
-                                  .text = "The file is not a valid SORVEN file.",
-                                  .modality = Modality::System});
+    if (message == LoadErrorMessage::NotShown)
+        m_host.messages().messageBox({.owner = Window::Main,
+                                      .text = "The file is not a valid SORVEN file.",
+                                      .modality = Modality::System});
     m_melody.clearParts();
     m_melody.setMelodyOpen(false);
     m_host.windows().invalidate(Window::Main, Erase::Yes);
@@ -214,7 +226,8 @@ SaveOutcome MainWindow::SaveAs() {
     if (!chosen)
         return SaveOutcome::NotSaved;
     const std::string path = withDefaultExtension(*chosen, ScoreExtension);
-    if (!mayWrite(path) || writeScore(path) == SaveOutcome::NotSaved)
+    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld ||
+        writeScore(path) == SaveOutcome::NotSaved)
         return SaveOutcome::NotSaved;
     m_rememberedName = baseName(path);
     m_savePath = path;
@@ -237,25 +250,13 @@ SaveOutcome MainWindow::writeScore(const std::string& path) {
     return SaveOutcome::Saved;
 }
 
-bool MainWindow::mayWrite(const std::string& path) {
-    // A directory that refuses the new file fails the test as well, and gets the same
-    // question; the save then says why it failed.
-    if (testNewFile(path) == NewFileTest::Passed)
-        return true;
-    return m_host.messages().messageBox({.owner = Window::Main,
-                                         .text = "File already exists. Overwrite?",
-                                         .caption = "Warning",
-                                         .icon = Icon::Information,
-                                         .buttons = Buttons::YesNoCancel}) == Answer::Yes;
-}
-
 void MainWindow::CmCreateMidi() {
     const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
         m_rememberedName.empty() ? std::string("*.mid") : m_rememberedName);
     if (!chosen)
         return;
     const std::string path = withDefaultExtension(*chosen, MidiExtension);
-    if (!mayWrite(path))
+    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
         return;
     CursorHost& cursors = m_host.cursors();
     const Cursor* previous = cursors.setCursor(&cursors.systemCursor(SystemCursor::Hourglass));

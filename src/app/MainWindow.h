@@ -104,14 +104,17 @@ class MainWindow {
     [[nodiscard]] EditWindow& editWindow() { return m_editWindow; }
 
   private:
+    /// Whether the user has already been told why the file could not be loaded.
+    enum class LoadErrorMessage { Shown, NotShown };
+
     /// Reads the chosen score file after the discard question; the state it leaves is that of
     /// Open's last steps.
-    void load(const std::string& path, const std::vector<std::uint8_t>& bytes);
-    void onLoadError();
+    void load(const std::string& path);
+    /// A file that cannot be loaded closes the melody; the message says it is not valid
+    /// unless the user has been told another reason.
+    void onLoadError(LoadErrorMessage message);
     /// Writes the melody to the path; on failure says why and leaves `modified` set.
     [[nodiscard]] SaveOutcome writeScore(const std::string& path);
-    /// The overwrite question for a taken name; true when the user answers Yes.
-    [[nodiscard]] bool mayWrite(const std::string& path);
     void refreshTitle();
     void showFailure(const std::string& text);
 

@@ -1,7 +1,8 @@
 #include "dialogs/InstrumentList.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/FileAccess.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -34,19 +35,14 @@ InstrumentList InstrumentList::parse(std::string_view bytes) {
 }
 
 InstrumentList InstrumentList::load(std::span<const std::filesystem::path> directories) {
+    // Each entry takes at most its characters and a CR LF; one byte more decides whether the
+    // last of them ends in a line break. Nothing after that can change the entries.
+    constexpr std::size_t usefulBytes = MaxEntries * (EntryLength + 2) + 1;
     for (const std::filesystem::path& directory : directories) {
-        std::error_code error;
-        const std::filesystem::path file = directory / FileName;
-        if (!std::filesystem::is_regular_file(file, error))
+        std::vector<std::uint8_t> bytes;
+        if (readFile((directory / FileName).string(), usefulBytes, Overflow::Cut, bytes))
             continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            continue;
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        if (in.bad())
-            continue;
-        return parse(bytes);
+        return parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
     return {};
 }

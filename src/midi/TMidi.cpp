@@ -3,43 +3,24 @@
 #include "midi/MidiConverter.h"
 #include "midi/MidiFileWriter.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-MidiError systemError(MidiErrorKind kind) {
-    return {kind, std::strerror(errno)};
-}
-
-} // namespace
 
 std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::string& path) {
-    // Binary mode: every byte lands in the file unchanged.
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file)
-        return systemError(MidiErrorKind::CannotOpenFile);
-    MidiFileWriter writer([&](std::span<const std::uint8_t> bytes) -> std::optional<MidiError> {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-            return systemError(MidiErrorKind::Writing);
-        return std::nullopt;
-    });
+    // The whole file is made in memory and then replaces the old one in one step, so that a
+    // failed or killed export never leaves a file cut short.
+    MidiFileWriter writer;
     if (auto error = write(melody, writer))
         return error;
-    // A full disk may show only when the last buffered bytes go out.
-    if (std::fclose(file.release()) != 0)
-        return systemError(MidiErrorKind::Writing);
-    return std::nullopt;
+    const std::optional<FileError> error = writeFileAtomically(path, writer.bytes());
+    if (!error)
+        return std::nullopt;
+    const MidiErrorKind kind = error->step == FileStep::Opening ? MidiErrorKind::CannotOpenFile
+                                                                : MidiErrorKind::Writing;
+    return MidiError{kind, error->reason()};
 }
 
 std::optional<MidiError> TMidi::write(const Melody& melody, MidiFileWriter& writer) {

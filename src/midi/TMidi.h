@@ -15,8 +15,8 @@ class TMidi {
   public:
     static constexpr std::int16_t Division = 96;
 
-    /// Creates or truncates the file at path and writes the whole melody into it. On failure the
-    /// file is left as far as it was written; the melody is never touched.
+    /// Writes the whole melody into the file at path, which it replaces in one step: on failure
+    /// the file is as it was. The melody is never touched.
     [[nodiscard]] static std::optional<MidiError> CreateFile(const Melody& melody,
                                                              const std::string& path);
     /// The same file into the writer's memory.

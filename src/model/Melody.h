@@ -4,6 +4,7 @@
 #include "model/Part.h"
 #include "model/ReadResult.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class ByteCursor;
@@ -21,6 +22,9 @@ class Melody {
   public:
     static constexpr int MaxParts = 16;
     static constexpr std::int16_t MinPixelsPerStaff = 40;
+    /// Far beyond any melody a person writes (100,000 symbols take under 1 MiB). A larger input
+    /// is refused before it is read, so that a wrong file cannot exhaust the memory.
+    static constexpr std::size_t MaxFileSize = std::size_t(256) << 20;
 
     Melody() = default;
     Melody(const Melody&) = delete;

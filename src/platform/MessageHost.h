@@ -12,7 +12,9 @@ enum class Buttons { Ok, YesNoCancel };
 enum class Modality { Application, Task, System };
 enum class Answer { Ok, Yes, No, Cancel };
 
-/// One message box, shown exactly as described. Written with designated initialisers:
+/// One message box, shown exactly as described; its texts are UTF-8, so that the names of
+/// files and the system's reasons in them show as the desktop shows them. Written with
+/// designated initialisers:
 /// `{.owner = Window::Main, .text = "File does not exist.", .icon = Icon::Exclamation}`.
 struct Message {
     std::optional<Window> owner{};

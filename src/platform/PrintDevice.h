@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FileError.h"
 #include "platform/Rect.h"
 #include "platform/Size.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class Surface;
@@ -68,4 +70,7 @@ class PrintDevice {
     /// The page's drawing surface, valid from a successful startDocument until the device
     /// is deleted. One logical unit is one device pixel until the printout scales it.
     [[nodiscard]] virtual Surface& surface() = 0;
+    /// When a step failed because the file the device writes could not be written: the
+    /// file and the system's reason. None for devices that write no file of their own.
+    [[nodiscard]] virtual std::optional<FileError> fileError() const { return std::nullopt; }
 };

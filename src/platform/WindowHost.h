@@ -33,6 +33,7 @@ class WindowHost {
     /// Places a child window inside the main window's client area, and repaints it.
     virtual void move(Window window, std::int16_t x, std::int16_t y, std::int16_t width,
                       std::int16_t height) = 0;
+    /// The title is UTF-8, as the names of the files it shows are.
     virtual void setTitle(Window window, std::string_view title) = 0;
     /// A disabled window takes no mouse or keyboard input.
     virtual void setEnabled(Window window, Enabled enabled) = 0;

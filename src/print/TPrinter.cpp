@@ -35,12 +35,17 @@ void TPrinter::setupDriver(Window owner) {
 }
 
 PrintOutcome TPrinter::print(Host& host, Window parent, TPrintout& printout) {
-    const auto report = [&host, &printout](SpoolerStatus status) {
-        if (const std::optional<Message> message = printErrorMessage(printout.title(), status))
-            host.messages().messageBox(*message);
+    const auto report = [&host, &printout](SpoolerStatus status,
+                                           const std::optional<FileError>& fileError) {
+        std::optional<Message> message = printErrorMessage(printout.title(), status);
+        if (!message)
+            return;
+        if (fileError)
+            message->text += "\n" + fileError->path + ": " + fileError->reason();
+        host.messages().messageBox(*message);
     };
     if (!isUsable()) {
-        report(SpoolerStatus::GeneralError);
+        report(SpoolerStatus::GeneralError, std::nullopt);
         return PrintOutcome::NotPrinted;
     }
     std::unique_ptr<PrintDevice> device = m_driver->createDevice();
@@ -56,8 +61,9 @@ PrintOutcome TPrinter::print(Host& host, Window parent, TPrintout& printout) {
 
     host.windows().setEnabled(parent, Enabled::Yes);
     abortWindow.reset();
+    const std::optional<FileError> fileError = device->fileError();
     device.reset();
-    report(status);
+    report(status, fileError);
     const bool printed = succeeded(status) && !m_userAbort;
     m_userAbort = false;
     return printed ? PrintOutcome::Printed : PrintOutcome::NotPrinted;

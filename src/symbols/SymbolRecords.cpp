@@ -27,7 +27,9 @@ template <class Kind, std::size_t N> std::optional<NewSymbol> readKind(ByteCurso
         std::apply([](auto... value) { return std::make_unique<Kind>(value...); }, fields));
 }
 
-/// Characters up to the NUL, at most 15 of them, then one more byte that stands for the NUL.
+/// Characters up to the NUL, at most 15 of them, then the NUL. Any other byte there makes the
+/// record invalid: taken as the terminator, it would leave the real NUL to end the staff and
+/// silently drop the rest of the melody.
 std::optional<NewSymbol> readText(ByteCursor& in) {
     const std::optional<std::int16_t> x = in.getInt16();
     const std::optional<std::int16_t> yOffset = in.getInt16();
@@ -40,7 +42,7 @@ std::optional<NewSymbol> readText(ByteCursor& in) {
             break;
         text.push_back(static_cast<char>(*in.getByte()));
     }
-    if (!in.getByte())
+    if (in.getByte() != std::uint8_t{0})
         return std::nullopt;
     return NewSymbol(std::make_unique<Text>(*x, *yOffset, text));
 }

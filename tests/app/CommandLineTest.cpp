@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "TemporaryDirectory.h"
+#include "model/Melody.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -67,6 +70,18 @@ TEST(CommandLineTest, ConvertingToSrnWritesTheSameBytes) {
 
 TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
     const TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo((directory / "fifo.SRN").c_str(), 0600), 0);
+    // Sparse: one byte more than any score file read, at no cost in disk.
+    writeBytes(directory / "huge.SRN", {0});
+    std::filesystem::resize_file(directory / "huge.SRN", Melody::MaxFileSize + 1);
+    // A part whose text has a sixteenth character where its NUL belongs, then a second part.
+    std::vector<std::uint8_t> unterminated{0, 0xF0, 1, 120, 0, 1, 'A', 0, 0, 0, 0, 0, 0,
+                                           0, 0, 0, 0, 1, 0, 0, 0, 2, 32, 0, 65, 0, 0xF0, 1,
+                                           12, 5, 0, 30, 0};
+    for (const char c : std::string_view("ABCDEFGHIJKLMNOP"))
+        unterminated.push_back(static_cast<std::uint8_t>(c));
+    unterminated.insert(unterminated.end(), {0, 1, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+    writeBytes(directory / "unterminated.SRN", unterminated);
     struct Row {
         std::string name;
         std::vector<std::string> arguments;
@@ -76,7 +91,12 @@ TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
         {"dump of an invalid file", {"--dump", notAScoreFile}, invalidMessage},
         {"convert an invalid file", {"-o", directory / "out.srn", notAScoreFile}, invalidMessage},
         {"dump of a missing file", {"--dump", directory / "missing.SRN"}, "File does not exist.\n"},
-        {"dump of a directory", {"--dump", directory / ""}, directory / "" + ": Is a directory\n"},
+        {"dump of a directory", {"--dump", directory / ""}, invalidMessage},
+        {"dump of a FIFO", {"--dump", directory / "fifo.SRN"}, invalidMessage},
+        {"dump of a device", {"--dump", "/dev/zero"}, invalidMessage},
+        {"dump of a file too large", {"--dump", directory / "huge.SRN"}, invalidMessage},
+        {"dump of a text without its NUL", {"--dump", directory / "unterminated.SRN"},
+         invalidMessage},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

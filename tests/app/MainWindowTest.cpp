@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -422,8 +423,6 @@ TEST_F(MainWindowTest, FailuresNameTheFileAndTheReasonAndLoseNothing) {
              host.queueAnswer(Answer::Yes);
          },
          "TMidi::CreateFile : unable to open file\n" + missing + ".MID: No such file or directory"},
-        {"Open of a directory", Command::Open, [&] { host.queueFile(folder); },
-         "Cannot read " + folder + ":\nIs a directory"},
     };
     const std::vector<std::uint8_t> before = written(melody);
     for (const Row& row : rows) {
@@ -446,6 +445,47 @@ TEST_F(MainWindowTest, FailuresNameTheFileAndTheReasonAndLoseNothing) {
     window.CmSave();
     EXPECT_FALSE(melody.modified());
     EXPECT_EQ(fileBytes(directory / "old.SRN"), before);
+}
+
+TEST_F(MainWindowTest, OpenAsksBeforeItReadsSoThatSavingOverTheFileOpensWhatWasSaved) {
+    openModifiedOld();
+    melody.setTempo(77);
+    const std::vector<std::uint8_t> changed = written(melody);
+    const std::string old = directory / "old.SRN";
+    host.queueFile(old);
+    host.queueAnswer(Answer::Yes);
+    host.queueFile(old);
+    host.queueAnswer(Answer::Yes);
+
+    window.CmOpen();
+
+    EXPECT_TRUE(asked(host, discardQuestion));
+    EXPECT_TRUE(asked(host, "File already exists. Overwrite?"));
+    EXPECT_EQ(fileBytes(old), changed);
+    ASSERT_TRUE(melody.melodyOpen());
+    EXPECT_EQ(written(melody), changed);
+    EXPECT_FALSE(melody.modified());
+    window.CmSave();
+    EXPECT_EQ(fileBytes(old), changed);
+}
+
+TEST_F(MainWindowTest, OpenOfSomethingThatIsNotAScoreFileAsksFirstThenFindsItInvalid) {
+    fs::create_directory(directory / "folder.SRN");
+    ASSERT_EQ(::mkfifo((directory / "fifo.SRN").c_str(), 0600), 0);
+    for (const char* name : {"folder.SRN", "fifo.SRN"}) {
+        SCOPED_TRACE(name);
+        openModifiedOld();
+        shownBefore = host.shownMessages().size();
+        host.queueFile(directory / name);
+        host.queueAnswer(Answer::No);
+        window.CmOpen();
+        EXPECT_TRUE(asked(host, discardQuestion, shownBefore));
+        EXPECT_EQ(host.shownMessages().back().text, "The file is not a valid SORVEN file.");
+        EXPECT_EQ(host.shownMessages().size(), shownBefore + 2);
+        EXPECT_FALSE(melody.melodyOpen());
+        EXPECT_EQ(window.rememberedName(), fs::path(name).stem().string());
+        fs::remove(directory / "old.SRN");
+    }
 }
 
 TEST_F(MainWindowTest, SaveAfterAFailedSaveTriesTheSameFileAgain) {

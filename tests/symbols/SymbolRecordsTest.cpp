@@ -152,15 +152,35 @@ TEST(SymbolRecordsTest, AnUnknownTagYieldsNoSymbolReportedOnlyFromAFile) {
     EXPECT_FALSE(readSymbolFromBuffer(empty).has_value());
 }
 
-TEST(SymbolRecordsTest, ATextTakesAtMostFifteenCharactersAndThenOneByteForItsNul) {
-    // Sixteen characters without a NUL: the sixteenth is taken as the terminator.
-    const std::vector<std::uint8_t> bytes{12,  5,   0,   30,  0,   'A', 'B', 'C', 'D', 'E', 'F',
-                                          'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 9};
-    ByteCursor in(bytes);
-    const std::optional<NewSymbol> read = readSymbolFromBuffer(in);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(describe(read->symbol()), "Text 3 flags=0 x=5 yOffset=30 text='ABCDEFGHIJKLMNO'");
-    EXPECT_EQ(in.position(), 21u);
+TEST(SymbolRecordsTest, ATextEndsWithItsNulAfterAtMostFifteenCharacters) {
+    struct Case {
+        const char* name;
+        std::string characters;
+        bool valid;
+    };
+    const Case cases[] = {
+        // Followed by a NUL that, taken as the end of the staff, would drop what comes after.
+        {"fifteen characters and the NUL", std::string("ABCDEFGHIJKLMNO\0\0\2", 18), true},
+        {"sixteen characters", std::string("ABCDEFGHIJKLMNOP\0\2", 18), false},
+        {"fifteen characters and the end", "ABCDEFGHIJKLMNO", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint8_t> bytes{12, 5, 0, 30, 0};
+        bytes.insert(bytes.end(), row.characters.begin(), row.characters.end());
+        ByteCursor fromFile(bytes);
+        ErrorCount errors;
+        const std::optional<NewSymbol> read = readSymbol(fromFile, errors.handler());
+        EXPECT_EQ(read.has_value(), row.valid);
+        EXPECT_EQ(errors.calls, row.valid ? 0 : 1);
+        ByteCursor fromBuffer(bytes);
+        EXPECT_EQ(readSymbolFromBuffer(fromBuffer).has_value(), row.valid);
+        if (row.valid) {
+            EXPECT_EQ(describe(read->symbol()),
+                      "Text 3 flags=0 x=5 yOffset=30 text='ABCDEFGHIJKLMNO'");
+            EXPECT_EQ(fromFile.position(), 21u);
+        }
+    }
 }
 
 TEST(SymbolRecordsTest, ATextKeepsAnyByteButNulAndAtMostFifteenOfThem) {

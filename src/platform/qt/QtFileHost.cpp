@@ -1,6 +1,5 @@
 #include "platform/qt/QtFileHost.h"
 
-#include "platform/qt/Latin1.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QDir>
@@ -18,7 +17,8 @@ std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view initial
 }
 
 std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view initial) {
-    const QString text = latin1(initial);
+    // A pattern, or a file name in the file system's encoding.
+    const QString text = QFile::decodeName(QByteArray(initial.data(), qsizetype(initial.size())));
     const bool isPattern = text.contains(u'*') || text.contains(u'?');
     QFileDialog chooser(m_windows.widget(Window::Main));
     chooser.setDirectory(QDir::currentPath());

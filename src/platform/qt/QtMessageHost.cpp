@@ -1,6 +1,5 @@
 #include "platform/qt/QtMessageHost.h"
 
-#include "platform/qt/Latin1.h"
 
 #include "platform/qt/QtWindowHost.h"
 
@@ -29,8 +28,9 @@ QtMessageHost::QtMessageHost(const QtWindowHost& windows) : m_windows(windows) {
 
 Answer QtMessageHost::messageBox(const Message& message) {
     QWidget* owner = message.owner ? m_windows.widget(*message.owner) : nullptr;
-    QMessageBox box(qtIcon(message.icon), message.caption ? latin1(*message.caption) : QString(),
-                    latin1(message.text), QMessageBox::NoButton, owner);
+    QMessageBox box(qtIcon(message.icon),
+                    message.caption ? QString::fromStdString(*message.caption) : QString(),
+                    QString::fromStdString(message.text), QMessageBox::NoButton, owner);
     box.setWindowModality(Qt::ApplicationModal);
     switch (message.modality) {
     case Modality::Application:

@@ -1,15 +1,18 @@
 #include "platform/qt/QtPrintDevice.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/qt/Latin1.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cerrno>
 #include <cassert>
 #include <limits>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -17,8 +20,10 @@ std::int16_t pixels(int value) {
     return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
 }
 
-std::unique_ptr<QPdfWriter> pdfWriter(const QString& path, const QPageLayout& layout) {
-    auto writer = std::make_unique<QPdfWriter>(path);
+/// A writer into the buffer, which it fills from its start.
+std::unique_ptr<QPdfWriter> pdfWriter(QBuffer& output, const QPageLayout& layout) {
+    output.open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(&output);
     writer->setResolution(QtPrintDevice::PdfResolution);
     writer->setPageLayout(layout);
     writer->setCreator(QStringLiteral("SORVEN"));
@@ -29,8 +34,10 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString& path, const QPageLayout& la
 
 QtPrintDevice::QtPrintDevice(QPrinter& printer) : m_printer(&printer), m_device(printer) {}
 
-QtPrintDevice::QtPrintDevice(const QString& path, const QPageLayout& layout)
-    : m_pdf(pdfWriter(path, layout)), m_device(*m_pdf), m_path(path) {}
+QtPrintDevice::QtPrintDevice(std::string path, const QPageLayout& layout)
+    : m_path(std::move(path)), m_documentBuffer(&m_document),
+      m_pdf(pdfWriter(m_documentBuffer, layout)),
+      m_device(*m_pdf) {}
 
 QtPrintDevice::~QtPrintDevice() {
     if (m_documentOpen)
@@ -73,6 +80,16 @@ SpoolerStatus QtPrintDevice::endDocument() {
     m_documentOpen = false;
     if (!m_painter.end())
         return SpoolerStatus::GeneralError;
+    if (m_pdf) {
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(m_document.constData()),
+                              static_cast<std::size_t>(m_document.size()));
+        m_fileError = writeFileAtomically(m_path, bytes);
+        if (m_fileError) {
+            const int error = m_fileError->errorNumber;
+            return error == ENOSPC || error == EDQUOT ? SpoolerStatus::OutOfDisk
+                                                      : SpoolerStatus::GeneralError;
+        }
+    }
     return printerStatus();
 }
 
@@ -82,8 +99,6 @@ void QtPrintDevice::abortDocument() {
         m_printer->abort();
     if (m_painter.isActive())
         m_painter.end();
-    if (m_pdf)
-        QFile::remove(m_path);
 }
 
 Surface& QtPrintDevice::surface() {

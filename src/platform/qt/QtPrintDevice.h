@@ -3,11 +3,13 @@
 #include "platform/PrintDevice.h"
 #include "platform/qt/QtSurface.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
-#include <QString>
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -24,8 +26,10 @@ class QtPrintDevice final : public PrintDevice {
 
     /// Prints on `printer`, with its settings; the printer must outlive the device.
     explicit QtPrintDevice(QPrinter& printer);
-    /// Writes the PDF file at `path` on pages of `layout`. A dropped document leaves no file.
-    QtPrintDevice(const QString& path, const QPageLayout& layout);
+    /// Makes a PDF file on pages of `layout`. The document is kept in memory and replaces the
+    /// file at `path` (the exact bytes of its name) in one step when it ends; a dropped or
+    /// failed document leaves the file as it was.
+    QtPrintDevice(std::string path, const QPageLayout& layout);
     ~QtPrintDevice() override;
 
     [[nodiscard]] Size pageSize() const override;
@@ -39,15 +43,19 @@ class QtPrintDevice final : public PrintDevice {
     [[nodiscard]] SpoolerStatus endDocument() override;
     void abortDocument() override;
     [[nodiscard]] Surface& surface() override;
+    [[nodiscard]] std::optional<FileError> fileError() const override { return m_fileError; }
 
   private:
     /// The printer's own account of the job.
     [[nodiscard]] SpoolerStatus printerStatus() const;
 
+    std::string m_path;
+    QByteArray m_document;
+    QBuffer m_documentBuffer;
     std::unique_ptr<QPdfWriter> m_pdf;
     QPrinter* m_printer = nullptr;
     QPagedPaintDevice& m_device;
-    QString m_path;
+    std::optional<FileError> m_fileError;
     QPainter m_painter;
     std::optional<QtSurface> m_surface;
     int m_pagesStarted = 0;

@@ -1,17 +1,18 @@
 #include "platform/qt/QtPrintHost.h"
 
 #include "platform/FileHost.h"
+#include "platform/OverwriteQuestion.h"
 #include "platform/PrinterDriver.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
+
+#include <filesystem>
 
 namespace {
 
@@ -52,8 +53,9 @@ class QtPrinterDriver final : public PrinterDriver {
 /// The PDF file printer: its settings are the page layout.
 class QtPdfDriver final : public PrinterDriver {
   public:
-    QtPdfDriver(const QtWindowHost& windows, FileHost& files)
-        : m_windows(windows), m_files(files), m_layout(QtPrintHost::defaultPdfLayout()) {}
+    QtPdfDriver(const QtWindowHost& windows, FileHost& files, MessageHost& messages)
+        : m_windows(windows), m_files(files), m_messages(messages),
+          m_layout(QtPrintHost::defaultPdfLayout()) {}
 
     void setup(Window owner) override {
         QPrinter printer(QPrinter::HighResolution);
@@ -64,20 +66,24 @@ class QtPdfDriver final : public PrinterDriver {
             m_layout = printer.pageLayout();
     }
 
+    /// Asks for the file, and before replacing one that exists asks as the editor's other
+    /// commands do; anything but Yes ends the job with the file untouched.
     std::unique_ptr<PrintDevice> createDevice() override {
-        const std::optional<std::string> path = m_files.chooseFileToSave("*.pdf");
+        std::optional<std::string> path = m_files.chooseFileToSave("*.pdf");
         if (!path)
             return nullptr;
         // As the editor's own files do, a name typed without extension gets the chooser's.
-        QString file = QFile::decodeName(path->c_str());
-        if (QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".pdf");
-        return std::make_unique<QtPrintDevice>(file, m_layout);
+        if (!std::filesystem::path(*path).has_extension())
+            *path += ".pdf";
+        if (askBeforeReplacing(m_messages, *path) == WriteConsent::Withheld)
+            return nullptr;
+        return std::make_unique<QtPrintDevice>(std::move(*path), m_layout);
     }
 
   private:
     const QtWindowHost& m_windows;
     FileHost& m_files;
+    MessageHost& m_messages;
     QPageLayout m_layout;
 };
 
@@ -85,9 +91,9 @@ class QtPdfDriver final : public PrinterDriver {
 
 const PrinterName QtPrintHost::PdfFile{"PDF", "PDF", "FILE:"};
 
-QtPrintHost::QtPrintHost(const QtWindowHost& windows, FileHost& files, PdfPrinter pdfPrinter,
-                         SystemPrinters systemPrinters)
-    : m_windows(windows), m_files(files), m_pdfPrinter(pdfPrinter),
+QtPrintHost::QtPrintHost(const QtWindowHost& windows, FileHost& files, MessageHost& messages,
+                         PdfPrinter pdfPrinter, SystemPrinters systemPrinters)
+    : m_windows(windows), m_files(files), m_messages(messages), m_pdfPrinter(pdfPrinter),
       m_systemPrinters(std::move(systemPrinters)) {}
 
 QPageLayout QtPrintHost::defaultPdfLayout() {
@@ -119,7 +125,7 @@ std::optional<PrinterName> QtPrintHost::defaultPrinter() const {
 
 std::unique_ptr<PrinterDriver> QtPrintHost::loadDriver(const PrinterName& printer) {
     if (printer == PdfFile && m_pdfPrinter == PdfPrinter::Listed)
-        return std::make_unique<QtPdfDriver>(m_windows, m_files);
+        return std::make_unique<QtPdfDriver>(m_windows, m_files, m_messages);
     for (const QPrinterInfo& info : m_systemPrinters()) {
         if (text(info.printerName()) == printer.device)
             return std::make_unique<QtPrinterDriver>(m_windows, info);

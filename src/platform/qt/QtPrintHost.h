@@ -8,6 +8,7 @@
 #include <functional>
 
 class FileHost;
+class MessageHost;
 class QPageLayout;
 class QtWindowHost;
 
@@ -26,8 +27,8 @@ class QtPrintHost final : public PrintHost {
 
     /// `systemPrinters` answers the printers to list, the system's unless a test says
     /// otherwise. Dialogs are owned by the windows of `windows`; the PDF printer asks for
-    /// its file through `files`.
-    QtPrintHost(const QtWindowHost& windows, FileHost& files,
+    /// its file through `files`, and whether to replace one that exists through `messages`.
+    QtPrintHost(const QtWindowHost& windows, FileHost& files, MessageHost& messages,
                 PdfPrinter pdfPrinter = PdfPrinter::Listed,
                 SystemPrinters systemPrinters = &QPrinterInfo::availablePrinters);
 
@@ -43,6 +44,7 @@ class QtPrintHost final : public PrintHost {
   private:
     const QtWindowHost& m_windows;
     FileHost& m_files;
+    MessageHost& m_messages;
     PdfPrinter m_pdfPrinter;
     SystemPrinters m_systemPrinters;
 };

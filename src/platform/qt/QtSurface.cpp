@@ -128,6 +128,9 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     } else if (from.x() == to.x()) {
         const int top = to.y() > from.y() ? from.y() : to.y() + 1;
         m_painter.fillRect(QRect(from.x(), top, 1, std::abs(to.y() - from.y())), Qt::black);
+    } else if (!m_hasRasterOps) {
+        // On PDF and printer pages a line stays one line, however far the scale stretches it.
+        m_painter.drawLine(from, to);
     } else {
         // Bresenham from the start, stopping before the end point.
         const int dx = std::abs(to.x() - from.x());

@@ -1,6 +1,5 @@
 #include "platform/qt/QtWindowHost.h"
 
-#include "platform/qt/Latin1.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -80,7 +79,7 @@ void QtWindowHost::move(Window window, std::int16_t x, std::int16_t y, std::int1
 
 void QtWindowHost::setTitle(Window window, std::string_view title) {
     if (QWidget* target = widget(window))
-        target->setWindowTitle(latin1(title));
+        target->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
 }
 
 void QtWindowHost::setEnabled(Window window, Enabled enabled) {

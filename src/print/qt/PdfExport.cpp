@@ -7,7 +7,6 @@
 #include "print/PrintJob.h"
 #include "print/ScorePrintout.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 
@@ -22,12 +21,16 @@ constexpr int NotWritten = 1;
 
 int exportPdf(const Melody& melody, const std::filesystem::path& path, std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = paintingApplication();
-    QtPrintDevice device(QFile::decodeName(path.c_str()), QtPrintHost::defaultPdfLayout());
+    QtPrintDevice device(path.string(), QtPrintHost::defaultPdfLayout());
     ScorePrintout printout(melody, ScorePrintout::pageCount(melody));
     // Nobody can press Cancel on the command line.
     const SpoolerStatus status = spoolDocument(device, printout, [] { return true; });
     if (succeeded(status))
         return Written;
+    if (const std::optional<FileError> error = device.fileError()) {
+        err << error->path << ": " << error->reason() << "\n";
+        return NotWritten;
+    }
     const std::optional<std::string> reason = printErrorText(printout.title(), status);
     err << path.string() << ": " << reason.value_or("cannot be written") << "\n";
     return NotWritten;

@@ -6,6 +6,8 @@
 #include "platform/qt/QtWindowHost.h"
 #include "platform/testing/ScriptedHost.h"
 
+#include "TemporaryDirectory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -14,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -38,8 +43,9 @@ class QtPrintHostTest : public testing::Test {
   protected:
     QtWindowHost windows;
     ScriptedHost files;
-    QtPrintHost withPdf{windows, files, QtPrintHost::PdfPrinter::Listed, noSystemPrinters};
-    QtPrintHost withoutPdf{windows, files, QtPrintHost::PdfPrinter::Omitted, noSystemPrinters};
+    QtPrintHost withPdf{windows, files, files, QtPrintHost::PdfPrinter::Listed, noSystemPrinters};
+    QtPrintHost withoutPdf{windows, files, files, QtPrintHost::PdfPrinter::Omitted,
+                           noSystemPrinters};
 };
 
 } // namespace
@@ -101,13 +107,54 @@ TEST_F(QtPrintHostTest, APdfFileNamedWithoutExtensionGetsPdf) {
     }
 }
 
+TEST_F(QtPrintHostTest, ThePdfPrinterAsksBeforeReplacingAFile) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const std::string path = QFile::encodeName(directory.filePath("old.pdf")).toStdString();
+    writeBytes(path, {'o', 'l', 'd'});
+    const auto driver = withPdf.loadDriver(QtPrintHost::PdfFile);
+    ASSERT_NE(driver, nullptr);
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool jobGoesOn;
+    };
+    const Case cases[] = {
+        {"No", Answer::No, false},
+        {"Cancel", Answer::Cancel, false},
+        {"Yes", Answer::Yes, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        files.clearLog();
+        files.queueFile(path);
+        files.queueAnswer(row.answer);
+        EXPECT_EQ(driver->createDevice() != nullptr, row.jobGoesOn);
+        ASSERT_EQ(files.log().size(), 2U);
+        EXPECT_NE(files.log()[1].find("File already exists. Overwrite?"), std::string::npos);
+        EXPECT_EQ(fileBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
+namespace {
+
+void printOnePage(PrintDevice& device) {
+    ASSERT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::Ok);
+    ASSERT_EQ(device.startPage(), SpoolerStatus::Ok);
+    device.surface().moveTo(0, 0);
+    device.surface().lineTo(100, 50);
+    ASSERT_EQ(device.endPage(), SpoolerStatus::Ok);
+}
+
+} // namespace
+
 TEST(QtPrintDeviceTest, APdfJobWritesOnePagePerStartedPage) {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to count the pages";
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     const QString path = directory.filePath("three.pdf");
-    QtPrintDevice device(path, QtPrintHost::defaultPdfLayout());
+    QtPrintDevice device(QFile::encodeName(path).toStdString(), QtPrintHost::defaultPdfLayout());
     // A4 or Letter inside 10 mm margins, at 300 dots per inch.
     EXPECT_GT(device.pageSize().width, 2200);
     EXPECT_LT(device.pageSize().width, 2300);
@@ -125,28 +172,31 @@ TEST(QtPrintDeviceTest, APdfJobWritesOnePagePerStartedPage) {
     EXPECT_EQ(pdfPages(path), 3);
 }
 
-TEST(QtPrintDeviceTest, ADroppedPdfJobLeavesNoFile) {
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString dropped = directory.filePath("dropped.pdf");
-    const QString unfinished = directory.filePath("unfinished.pdf");
-    {
-        QtPrintDevice device(dropped, QtPrintHost::defaultPdfLayout());
-        ASSERT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::Ok);
-        ASSERT_EQ(device.startPage(), SpoolerStatus::Ok);
-        device.abortDocument();
-        QtPrintDevice deleted(unfinished, QtPrintHost::defaultPdfLayout());
-        ASSERT_EQ(deleted.startDocument("Sorven Print"), SpoolerStatus::Ok);
+TEST(QtPrintDeviceTest, ADroppedPdfJobLeavesTheFileAsItWas) {
+    const TemporaryDirectory directory;
+    writeBytes(directory / "old.pdf", {'o', 'l', 'd'});
+    for (const char* name : {"old.pdf", "new.pdf"}) {
+        SCOPED_TRACE(name);
+        {
+            QtPrintDevice dropped(directory / name, QtPrintHost::defaultPdfLayout());
+            printOnePage(dropped);
+            dropped.abortDocument();
+            QtPrintDevice deleted(directory / name, QtPrintHost::defaultPdfLayout());
+            printOnePage(deleted);
+        }
     }
-
-    EXPECT_FALSE(QFile::exists(dropped));
-    EXPECT_FALSE(QFile::exists(unfinished));
+    EXPECT_EQ(fileBytes(directory / "old.pdf"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_FALSE(std::filesystem::exists(directory / "new.pdf"));
 }
 
-TEST(QtPrintDeviceTest, AFileThatCannotBeWrittenFailsTheStart) {
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    QtPrintDevice device(directory.filePath("missing/folder.pdf"), QtPrintHost::defaultPdfLayout());
+TEST(QtPrintDeviceTest, AFileThatCannotBeWrittenFailsTheEndAndSaysWhy) {
+    const TemporaryDirectory directory;
+    const std::string path = directory / "missing/folder.pdf";
+    QtPrintDevice device(path, QtPrintHost::defaultPdfLayout());
+    printOnePage(device);
 
-    EXPECT_EQ(device.startDocument("Sorven Print"), SpoolerStatus::GeneralError);
+    EXPECT_EQ(device.endDocument(), SpoolerStatus::GeneralError);
+    ASSERT_TRUE(device.fileError().has_value());
+    EXPECT_EQ(device.fileError()->path, path);
+    EXPECT_EQ(device.fileError()->errorNumber, ENOENT);
 }

@@ -147,5 +147,5 @@ TEST(PdfExportTest, AFileThatCannotBeWrittenIsReported) {
     std::ostringstream err;
 
     EXPECT_EQ(exportPdf(melody, path, err), 1);
-    EXPECT_EQ(err.str(), path + ": 'Sorven Print' not printed. Error encountered during print..\n");
+    EXPECT_EQ(err.str(), path + ": No such file or directory\n");
 }

@@ -76,7 +76,8 @@ class PrintFormsTest : public testing::Test {
 
     QWidget main;
     QtHostWithScriptedMessages host;
-    QtPrintHost pdfOnly{host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Listed,
+    QtPrintHost pdfOnly{host.qt.windows(), host.scripted, host.scripted,
+                        QtPrintHost::PdfPrinter::Listed,
                         noSystemPrinters};
     QTemporaryDir directory;
     Melody melody;
@@ -175,7 +176,8 @@ TEST_F(PrintFormsTest, PrintGoesToThePdfPrinterWhenNoOtherIsConfigured) {
 }
 
 TEST_F(PrintFormsTest, WithoutAnyPrinterPrintShowsTheGeneralError) {
-    QtPrintHost backend(host.qt.windows(), host.scripted, QtPrintHost::PdfPrinter::Omitted,
+    QtPrintHost backend(host.qt.windows(), host.scripted, host.scripted,
+                        QtPrintHost::PdfPrinter::Omitted,
                         noSystemPrinters);
     TPrinter printer(backend);
 

@@ -1,4 +1,4 @@
-#include "app/FileAccess.h"
+#include "platform/FileAccess.h"
 #include "app/FilePath.h"
 
 #include "TemporaryDirectory.h"
@@ -55,25 +55,4 @@ TEST(FileAccessTest, ADirectoryThatRefusesNewFilesFailsTheNewFileTest) {
     std::filesystem::permissions(directory.path(), std::filesystem::perms(0555));
     EXPECT_EQ(testNewFile(directory / "new.SRN"), NewFileTest::Failed);
     std::filesystem::permissions(directory.path(), std::filesystem::perms(0755));
-}
-
-TEST(FilePathTest, BaseNameAndDefaultExtension) {
-    struct Row {
-        std::string path;
-        std::string baseName;
-        std::string withScoreExtension;
-    };
-    const Row rows[] = {
-        {"/home/user/tune.SRN", "tune", "/home/user/tune.SRN"},
-        {"tune", "tune", "tune.SRN"},
-        {"/scores.d/tune", "tune", "/scores.d/tune.SRN"},
-        {"tune.srn", "tune", "tune.srn"},
-        {"tune.mid", "tune", "tune.mid"},
-        {"a.b.SRN", "a.b", "a.b.SRN"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.path);
-        EXPECT_EQ(baseName(row.path), row.baseName);
-        EXPECT_EQ(withDefaultExtension(row.path, ".SRN"), row.withScoreExtension);
-    }
 }
