@@ -1,8 +1,8 @@
 #include "ScoreFiles.h"
 
-#include "platform/AtomicFile.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
 
 #include <cstdlib>
 #include <string>

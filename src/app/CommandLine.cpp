@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/FileAccess.h"
 #include "app/MelodyJson.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileAccess.h"
 #include "symbols/SymbolRecords.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/FileAccess.h"
 #include "app/FilePath.h"
 #include "app/Menu.h"
 #include "dialogs/AboutDialog.h"
@@ -14,6 +12,8 @@
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileAccess.h"
 #include "platform/Host.h"
 #include "platform/OverwriteQuestion.h"
 #include "print/PrintCommands.h"
@@ -187,8 +187,8 @@ void MainWindow::load(const std::string& path) {
         return;
     }
     ByteCursor in(bytes);
-    if (m_melody.read(in, RecordSymbolReader(), [this] { onLoadError(LoadErrorMessage::NotShown); }) ==
-        ReadResult::Failure)
+    if (m_melody.read(in, RecordSymbolReader(),
+                      [this] { onLoadError(LoadErrorMessage::NotShown); }) == ReadResult::Failure)
         return;
     m_melody.setMelodyOpen(true);
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);

@@ -1,8 +1,8 @@
 #include "app/PngExport.h"
 
-#include "platform/AtomicFile.h"
 #include "app/CommandLine.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
 #include "platform/qt/PaintingApplication.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtSurface.h"

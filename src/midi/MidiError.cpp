@@ -18,6 +18,8 @@ std::string MidiError::text() const {
         return result;
     if (!result.ends_with('\n'))
         result += ": ";
+    if (!path.empty())
+        result += path + ": ";
     return result + reason;
 }
 

@@ -18,9 +18,9 @@ std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::stri
     const std::optional<FileError> error = writeFileAtomically(path, writer.bytes());
     if (!error)
         return std::nullopt;
-    const MidiErrorKind kind = error->step == FileStep::Opening ? MidiErrorKind::CannotOpenFile
-                                                                : MidiErrorKind::Writing;
-    return MidiError{kind, error->reason()};
+    const MidiErrorKind kind =
+        error->step == FileStep::Opening ? MidiErrorKind::CannotOpenFile : MidiErrorKind::Writing;
+    return MidiError{kind, error->reason(), path};
 }
 
 std::optional<MidiError> TMidi::write(const Melody& melody, MidiFileWriter& writer) {

@@ -75,9 +75,9 @@ TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
     writeBytes(directory / "huge.SRN", {0});
     std::filesystem::resize_file(directory / "huge.SRN", Melody::MaxFileSize + 1);
     // A part whose text has a sixteenth character where its NUL belongs, then a second part.
-    std::vector<std::uint8_t> unterminated{0, 0xF0, 1, 120, 0, 1, 'A', 0, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 1, 0, 0, 0, 2, 32, 0, 65, 0, 0xF0, 1,
-                                           12, 5, 0, 30, 0};
+    std::vector<std::uint8_t> unterminated{0,  0xF0, 1,  120, 0,    1, 'A', 0, 0, 0,  0,
+                                           0,  0,    0,  0,   0,    0, 1,   0, 0, 0,  2,
+                                           32, 0,    65, 0,   0xF0, 1, 12,  5, 0, 30, 0};
     for (const char c : std::string_view("ABCDEFGHIJKLMNOP"))
         unterminated.push_back(static_cast<std::uint8_t>(c));
     unterminated.insert(unterminated.end(), {0, 1, 'B', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
@@ -95,7 +95,8 @@ TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
         {"dump of a FIFO", {"--dump", directory / "fifo.SRN"}, invalidMessage},
         {"dump of a device", {"--dump", "/dev/zero"}, invalidMessage},
         {"dump of a file too large", {"--dump", directory / "huge.SRN"}, invalidMessage},
-        {"dump of a text without its NUL", {"--dump", directory / "unterminated.SRN"},
+        {"dump of a text without its NUL",
+         {"--dump", directory / "unterminated.SRN"},
          invalidMessage},
     };
     for (const Row& row : rows) {

@@ -33,8 +33,7 @@ CommandOutput exportScore(const std::string& output, const std::string& input) {
 TEST(CommandLineExportTest, ExportsAScoreFileAsMidi) {
     const TemporaryDirectory directory;
     writeWorkedExampleScore(directory);
-    const CommandOutput output =
-        exportScore((directory / "out.MID"), (directory / "worked.srn"));
+    const CommandOutput output = exportScore((directory / "out.MID"), (directory / "worked.srn"));
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.text, "");
     EXPECT_EQ(toHex(directory.bytes("out.MID")), toHex(hexFile("worked-example.hex")));
@@ -48,12 +47,14 @@ TEST(CommandLineExportTest, FailureEndsWithTheMessageAndTheStatusOfTheExport) {
         const char* name;
         std::string output;
         int status;
-        const char* message;
+        std::string message;
     };
     const Row rows[] = {
         {"file cannot be opened", (directory / "missing/out.mid"), 255,
-         "TMidi::CreateFile : unable to open file\nNo such file or directory\n"},
-        {"disk full", (directory / "full.mid"), 1, "error writing: No space left on device\n"},
+         "TMidi::CreateFile : unable to open file\n" + (directory / "missing/out.mid") +
+             ": No such file or directory\n"},
+        {"disk full", (directory / "full.mid"), 1,
+         "error writing: " + (directory / "full.mid") + ": No space left on device\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

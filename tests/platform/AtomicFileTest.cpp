@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "SmallFileSystem.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -58,21 +59,43 @@ TEST(AtomicFileTest, ReplacesAFileKeepingItsPermissions) {
     EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
 }
 
-TEST(AtomicFileTest, SavingThroughALinkReplacesTheFileItPointsTo) {
+TEST(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "scores");
     writeBytes(directory / "scores/tune.SRN", oldBytes);
-    fs::create_symlink(directory / "scores/tune.SRN", directory / "link.SRN");
-    EXPECT_EQ(writeFileAtomically(directory / "link.SRN", newBytes), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(directory / "link.SRN"));
-    EXPECT_EQ(fileBytes(directory / "scores/tune.SRN"), newBytes);
-    EXPECT_EQ(entries(directory / "scores"), std::vector<std::string>{"tune.SRN"});
+    struct Case {
+        const char* name;
+        const char* link;
+        std::string pointsTo;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"absolute link", "absolute.SRN", directory / "scores/tune.SRN", "scores/tune.SRN"},
+        {"relative link", "relative.SRN", "scores/tune.SRN", "scores/tune.SRN"},
+        {"link to a link", "chained.SRN", "absolute.SRN", "scores/tune.SRN"},
+        {"dangling link", "dangling.SRN", "scores/new.SRN", "scores/new.SRN"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::create_symlink(row.pointsTo, directory / row.link);
+        EXPECT_EQ(writeFileAtomically(directory / row.link, newBytes), std::nullopt);
+        EXPECT_TRUE(fs::is_symlink(directory / row.link));
+        EXPECT_EQ(fileBytes(directory / row.written), newBytes);
+        writeBytes(directory / "scores/tune.SRN", oldBytes);
+    }
+    EXPECT_EQ(entries(directory / "scores"), (std::vector<std::string>{"new.SRN", "tune.SRN"}));
 }
 
 TEST(AtomicFileTest, AFailureNamesTheTargetAndLeavesEverythingAsItWas) {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "folder.SRN");
     writeBytes(directory / "folder.SRN/inside", oldBytes);
+    fs::create_directory(directory / "locked");
+    writeBytes(directory / "read-only.SRN", oldBytes);
+    fs::permissions(directory / "read-only.SRN", fs::perms(0444));
+    fs::create_symlink("loop.SRN", directory / "loop.SRN");
+    fs::create_symlink("missing/tune.SRN", directory / "nowhere.SRN");
+    fs::permissions(directory / "locked", fs::perms(0555));
     struct Row {
         std::string name;
         std::string path;
@@ -82,6 +105,10 @@ TEST(AtomicFileTest, AFailureNamesTheTargetAndLeavesEverythingAsItWas) {
         {"directory that does not exist", directory / "missing/tune.SRN", ENOENT},
         {"target that is a directory", directory / "folder.SRN", EISDIR},
         {"directory that is a file", directory / "folder.SRN/inside/tune.SRN", ENOTDIR},
+        {"read-only target", directory / "read-only.SRN", EACCES},
+        {"new file in a read-only directory", directory / "locked/tune.SRN", EACCES},
+        {"link into a directory that does not exist", directory / "nowhere.SRN", ENOENT},
+        {"link to itself", directory / "loop.SRN", ELOOP},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -89,23 +116,65 @@ TEST(AtomicFileTest, AFailureNamesTheTargetAndLeavesEverythingAsItWas) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->path, row.path);
         EXPECT_EQ(error->errorNumber, row.errorNumber);
+        EXPECT_EQ(error->step, FileStep::Opening);
         EXPECT_EQ(error->reason(), std::strerror(row.errorNumber));
     }
-    EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"folder.SRN"});
+    fs::permissions(directory / "locked", fs::perms(0755));
+    EXPECT_EQ(entries(directory.path()),
+              (std::vector<std::string>{"folder.SRN", "locked", "loop.SRN", "nowhere.SRN",
+                                        "read-only.SRN"}));
     EXPECT_EQ(entries(directory / "folder.SRN"), std::vector<std::string>{"inside"});
+    EXPECT_TRUE(entries(directory / "locked").empty());
     EXPECT_EQ(fileBytes(directory / "folder.SRN/inside"), oldBytes);
+    EXPECT_EQ(fileBytes(directory / "read-only.SRN"), oldBytes);
 }
 
-TEST(AtomicFileTest, ADirectoryThatCannotBeWrittenKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only directories";
+TEST(AtomicFileTest, AWritableFileInADirectoryThatRefusesNewFilesIsRewrittenInPlace) {
     const TemporaryDirectory directory;
-    writeBytes(directory / "tune.SRN", oldBytes);
-    fs::permissions(directory.path(), fs::perms(0555));
-    const std::optional<FileError> error = writeFileAtomically(directory / "tune.SRN", newBytes);
-    fs::permissions(directory.path(), fs::perms(0755));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->errorNumber, EACCES);
-    EXPECT_EQ(fileBytes(directory / "tune.SRN"), oldBytes);
-    EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
+    const std::vector<std::uint8_t> longer(10000, 5);
+    for (const std::vector<std::uint8_t>& bytes : {longer, newBytes}) {
+        SCOPED_TRACE(bytes.size());
+        writeBytes(directory / "tune.SRN", oldBytes);
+        fs::permissions(directory.path(), fs::perms(0555));
+        const std::optional<FileError> error = writeFileAtomically(directory / "tune.SRN", bytes);
+        fs::permissions(directory.path(), fs::perms(0755));
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(fileBytes(directory / "tune.SRN"), bytes);
+        EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
+    }
+}
+
+TEST(AtomicFileTest, TemporariesThatAKilledWriteLeftAreRemovedByTheNextWrite) {
+    const TemporaryDirectory directory;
+    writeBytes(directory / ".tune.SRN.sorven-Ab12Cd", oldBytes);
+    writeBytes(directory / ".tune.SRN.sorven-Zz99zz", oldBytes);
+    writeBytes(directory / ".other.SRN.sorven-Ab12Cd", oldBytes);
+    writeBytes(directory / ".tune.SRN.swp", oldBytes);
+    EXPECT_EQ(writeFileAtomically(directory / "tune.SRN", newBytes), std::nullopt);
+    EXPECT_EQ(entries(directory.path()),
+              (std::vector<std::string>{".other.SRN.sorven-Ab12Cd", ".tune.SRN.swp", "tune.SRN"}));
+}
+
+TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "disk");
+    fs::create_directory(directory / "seen");
+    const int status = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
+        writeBytes(directory / "disk/tune.SRN", oldBytes);
+        fillFileSystem(directory / "disk");
+        const std::vector<std::uint8_t> large(8192, 7);
+        const std::optional<FileError> error =
+            writeFileAtomically(directory / "disk/tune.SRN", large);
+        const fs::path disk = directory / "disk";
+        for (const std::string& name : entries(disk))
+            writeBytes(directory.path() / "seen" / name,
+                       name == "filler" ? std::vector<std::uint8_t>{} : fileBytes(disk / name));
+        if (!error || error->step != FileStep::Writing ||
+            error->path != directory / "disk/tune.SRN")
+            return 1;
+        return error->errorNumber == ENOSPC ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(entries(directory / "seen"), (std::vector<std::string>{"filler", "tune.SRN"}));
+    EXPECT_EQ(fileBytes(directory / "seen/tune.SRN"), oldBytes);
 }

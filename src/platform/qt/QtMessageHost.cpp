@@ -1,6 +1,5 @@
 #include "platform/qt/QtMessageHost.h"
 
-
 #include "platform/qt/QtWindowHost.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <cerrno>
 #include <cassert>
+#include <cerrno>
 #include <limits>
 #include <span>
 #include <utility>
@@ -36,8 +36,7 @@ QtPrintDevice::QtPrintDevice(QPrinter& printer) : m_printer(&printer), m_device(
 
 QtPrintDevice::QtPrintDevice(std::string path, const QPageLayout& layout)
     : m_path(std::move(path)), m_documentBuffer(&m_document),
-      m_pdf(pdfWriter(m_documentBuffer, layout)),
-      m_device(*m_pdf) {}
+      m_pdf(pdfWriter(m_documentBuffer, layout)), m_device(*m_pdf) {}
 
 QtPrintDevice::~QtPrintDevice() {
     if (m_documentOpen)

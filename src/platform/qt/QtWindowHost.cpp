@@ -1,6 +1,5 @@
 #include "platform/qt/QtWindowHost.h"
 
-
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>

@@ -77,8 +77,7 @@ class PrintFormsTest : public testing::Test {
     QWidget main;
     QtHostWithScriptedMessages host;
     QtPrintHost pdfOnly{host.qt.windows(), host.scripted, host.scripted,
-                        QtPrintHost::PdfPrinter::Listed,
-                        noSystemPrinters};
+                        QtPrintHost::PdfPrinter::Listed, noSystemPrinters};
     QTemporaryDir directory;
     Melody melody;
 };
@@ -177,8 +176,7 @@ TEST_F(PrintFormsTest, PrintGoesToThePdfPrinterWhenNoOtherIsConfigured) {
 
 TEST_F(PrintFormsTest, WithoutAnyPrinterPrintShowsTheGeneralError) {
     QtPrintHost backend(host.qt.windows(), host.scripted, host.scripted,
-                        QtPrintHost::PdfPrinter::Omitted,
-                        noSystemPrinters);
+                        QtPrintHost::PdfPrinter::Omitted, noSystemPrinters);
     TPrinter printer(backend);
 
     printMelody(printer, melody, host);
