@@ -13,10 +13,10 @@ namespace {
 
 const std::string fixture = std::string(SORVEN_SCORE_TEST_DATA) + "/every-kind.SRN";
 
-int convert(const std::string& output, std::string& err) {
+int convert(const std::string& output, std::string& err, const std::string& input = fixture) {
     std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
     formats.push_back({".png", &exportPng});
-    const std::vector<std::string_view> arguments{"-o", output, fixture};
+    const std::vector<std::string_view> arguments{"-o", output, input};
     std::ostringstream out;
     std::ostringstream errors;
     const std::optional<int> status = runCommandLine(arguments, formats, out, errors);
@@ -59,4 +59,35 @@ TEST(PngExportTest, AnImageThatCannotBeWrittenSaysWhy) {
     const std::string output = directory / "missing/piano.png";
     EXPECT_EQ(convert(output, err), 1);
     EXPECT_EQ(err, output + ": No such file or directory\n");
+}
+
+TEST(PngExportTest, APictureLargerThanTheBoundIsRefusedWithItsSize) {
+    const TemporaryDirectory directory;
+    // A staff far down at 16384 - 65 fits; one pixel lower does not.
+    struct Case {
+        const char* name;
+        std::int16_t top;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"last staff that fits", 16384 - 65, 0, ""},
+        {"one pixel too low", 16384 - 64, 1,
+         ": the picture would be 560 x 16385 pixels, more than 16384 x 16384\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint8_t> bytes{0, 0xF0, 1, 120, 0, 1, 'A', 0, 0, 0, 0,  0,
+                                        0, 0,    0, 0,   0, 1, 0,   0, 0, 2, 32, 0};
+        bytes.push_back(static_cast<std::uint8_t>(row.top & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(row.top >> 8));
+        bytes.insert(bytes.end(), {0xF0, 1});
+        writeBytes(directory / "tall.SRN", bytes);
+        const std::string output = directory / "tall.png";
+        std::string err;
+        EXPECT_EQ(convert(output, err, directory / "tall.SRN"), row.status);
+        EXPECT_EQ(err, row.err.empty() ? "" : output + row.err);
+        EXPECT_EQ(std::filesystem::exists(output), row.status == 0);
+        std::filesystem::remove(output);
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 
 namespace {
@@ -93,13 +95,33 @@ TEST(InstrumentListTest, LoadsFromTheFirstDirectoryWithAListFile) {
     EXPECT_TRUE(InstrumentList::load(neither).entries().empty());
 }
 
-TEST(InstrumentListTest, AFolderNamedLikeTheListIsNoList) {
-    TemporaryDirectory start;
+TEST(InstrumentListTest, AListThatIsNotARegularFileIsNoList) {
+    TemporaryDirectory folder;
+    TemporaryDirectory fifo;
     TemporaryDirectory program;
-    std::filesystem::create_directory(start.path() / "list.txt");
+    std::filesystem::create_directory(folder.path() / "list.txt");
+    ASSERT_EQ(::mkfifo((fifo.path() / "list.txt").c_str(), 0600), 0);
     program.write("list.txt", "0 Piano");
-    const std::array<std::filesystem::path, 2> directories{start.path(), program.path()};
+    const std::array<std::filesystem::path, 3> directories{folder.path(), fifo.path(),
+                                                           program.path()};
     EXPECT_EQ(InstrumentList::load(directories).entries(), Entries{"0 Piano"});
+}
+
+TEST(InstrumentListTest, AHugeListIsReadOnlyAsFarAsItsEntriesReach) {
+    TemporaryDirectory start;
+    // 128 lines of 32 characters ending in CR LF, then a sparse 4 GiB with no line break.
+    std::string lines;
+    for (int k = 0; k < 128; ++k)
+        lines += std::string(31, 'a' + k % 26) + char('0' + k % 10) + "\r\n";
+    start.write("list.txt", lines);
+    std::filesystem::resize_file(start.path() / "list.txt", std::uintmax_t(4) << 30);
+    const std::array<std::filesystem::path, 1> directories{start.path()};
+
+    const Entries entries = InstrumentList::load(directories).entries();
+
+    ASSERT_EQ(entries.size(), 128U);
+    EXPECT_EQ(entries.front(), std::string(31, 'a') + '0');
+    EXPECT_EQ(entries.back(), std::string(31, 'a' + 127 % 26) + '7');
 }
 
 TEST(InstrumentListTest, TheListBesideTheProgramNamesThe128ProgramsInOrder) {

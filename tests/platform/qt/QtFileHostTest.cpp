@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -62,4 +63,18 @@ TEST(QtFileHostTest, OpenHandsBackAnExistingFile) {
 
     EXPECT_FALSE(outcome.refusedByChooser);
     EXPECT_EQ(outcome.path, directory / "tune.SRN");
+}
+
+TEST(QtFileHostTest, AFileNameToStartWithIsTakenAsTheFileSystemsUtf8) {
+    QtWindowHost windows;
+    QtFileHost files(windows);
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        offered = QFileInfo(chooser->selectedFiles().value(0)).fileName();
+        chooser->reject();
+    });
+    EXPECT_EQ(files.chooseFileToSave("M\xC3\xA9lodie"), std::nullopt);
+    EXPECT_EQ(offered, QStringLiteral("M\u00E9lodie"));
 }

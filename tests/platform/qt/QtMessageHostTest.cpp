@@ -54,6 +54,13 @@ TEST(QtMessageHostTest, ShowsExactlyTheTextsIconAndButtonsPassed) {
     EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
+TEST(QtMessageHostTest, FileNamesAndReasonsInATextShowAsUtf8) {
+    Shown shown;
+    static_cast<void>(answer({.text = "Cannot read /tmp/M\xC3\xA9lodie.SRN:\nPermission denied"},
+                             QMessageBox::Ok, shown));
+    EXPECT_EQ(shown.text, QStringLiteral("Cannot read /tmp/M\u00E9lodie.SRN:\nPermission denied"));
+}
+
 TEST(QtMessageHostTest, EachIconAndButtonSetMapsOntoItsOwn) {
     struct Case {
         const char* name;

@@ -97,6 +97,14 @@ TEST(QtWindowHostTest, ScrollAreaScrollsInUnitsAndMeasuresItsViewport) {
     EXPECT_LT(windows.clientSize(Window::Edit).width, 300);
 }
 
+TEST(QtWindowHostTest, TitlesShowFileNamesAsUtf8) {
+    QWidget main;
+    QtWindowHost windows;
+    windows.registerWindow(Window::Main, &main);
+    windows.setTitle(Window::Main, "SORVEN M\xC3\xA9lodie");
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("SORVEN M\u00E9lodie"));
+}
+
 TEST(QtWindowHostTest, MenuItemsAreGrayedByCommandNumber) {
     QAction save("&Save");
     QAction print("&Print");

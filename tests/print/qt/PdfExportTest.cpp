@@ -4,9 +4,11 @@
 #include "model/Melody.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "platform/qt/QtPrintHost.h"
+#include "symbols/Dynamics.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QProcess>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -148,4 +151,24 @@ TEST(PdfExportTest, AFileThatCannotBeWrittenIsReported) {
 
     EXPECT_EQ(exportPdf(melody, path, err), 1);
     EXPECT_EQ(err.str(), path + ": No such file or directory\n");
+}
+
+TEST(PdfExportTest, LinesStayLinesAtAnyScale) {
+    // A damaged file: staves one unit wide, so that the printout stretches each unit across
+    // the page, and a hairpin as long as a staff position can make it.
+    Melody melody;
+    melody.setStaffWidth(1);
+    melody.parts().insertAt(std::make_unique<Part>("PART", 1), 0);
+    auto& staves = melody.parts().at(0).staves();
+    staves.insertAt(std::make_unique<Staff>(65, 1), 0);
+    staves.at(0).continuousObjects().insertAt(std::make_unique<Hairpin>(0, 32767, 1), 0);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const std::string path = QFile::encodeName(directory.filePath("stretched.pdf")).toStdString();
+    std::ostringstream err;
+
+    EXPECT_EQ(exportPdf(melody, path, err), 0) << err.str();
+
+    // Drawn pixel by pixel, the hairpin alone would take gigabytes.
+    EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 100 * 1024);
 }

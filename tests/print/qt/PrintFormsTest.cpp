@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TemporaryDirectory.h"
+
 namespace {
 
 /// The Qt windows and dialogs, with message boxes and file choosers answered by script.
@@ -187,4 +189,40 @@ TEST_F(PrintFormsTest, WithoutAnyPrinterPrintShowsTheGeneralError) {
                                              "during print..",
                                      .caption = "Print Error",
                                      .icon = Icon::Stop}}));
+}
+
+TEST_F(PrintFormsTest, ACanceledPrintOverAFileLeavesItAsItWas) {
+    TPrinter printer(pdfOnly);
+    const QString pdf = choosePdfFile("old.pdf");
+    writeBytes(QFile::encodeName(pdf).toStdString(), {'o', 'l', 'd'});
+    host.scripted.queueAnswer(Answer::Yes);
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == "Print")
+                button(window, "Cancel")->click();
+        }
+    });
+
+    printMelody(printer, melody, host);
+
+    ASSERT_EQ(host.scripted.shownMessages().size(), 2u);
+    EXPECT_EQ(host.scripted.shownMessages()[0].text, "File already exists. Overwrite?");
+    EXPECT_EQ(host.scripted.shownMessages()[1].text,
+              "'Sorven Print' not printed. Printing canceled..");
+    EXPECT_EQ(fileBytes(QFile::encodeName(pdf).toStdString()),
+              (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+}
+
+TEST_F(PrintFormsTest, APrintToAFileThatCannotBeWrittenSaysWhichAndWhy) {
+    TPrinter printer(pdfOnly);
+    const QString pdf = choosePdfFile("missing/job.pdf");
+    // A name the write-if-new test fails is asked about as a file that exists.
+    host.scripted.queueAnswer(Answer::Yes);
+
+    printMelody(printer, melody, host);
+
+    ASSERT_EQ(host.scripted.shownMessages().size(), 2u);
+    EXPECT_EQ(host.scripted.shownMessages()[1].text,
+              "'Sorven Print' not printed. Error encountered during print..\n" +
+                  QFile::encodeName(pdf).toStdString() + ": No such file or directory");
 }
