@@ -23,26 +23,11 @@ std::optional<MidiError> MidiFileWriter::mfmf_write(std::int16_t format, std::in
     writeHeaderChunk(format, static_cast<std::int16_t>(trackCount + 1), division);
     if (format == 1)
         writeTempoTrack(microsecondsPerQuarter);
-    if (auto error = flush())
-        return error;
     for (int trackIndex = 0; trackIndex < trackCount; ++trackIndex) {
         if (auto error = writeTrackChunk(trackIndex, Mf_mf_writetrack))
             return error;
-        if (auto error = flush())
-            return error;
     }
     return std::nullopt;
-}
-
-// Only finished chunks are flushed, so nothing is patched afterwards; the buffer then starts
-// again from its beginning and keeps its room for the next track.
-std::optional<MidiError> MidiFileWriter::flush() {
-    if (!m_flush)
-        return std::nullopt;
-    auto error = m_flush(bytes());
-    m_size = 0;
-    m_position = 0;
-    return error;
 }
 
 void MidiFileWriter::writeHeaderChunk(std::int16_t format, std::int16_t trackCount,

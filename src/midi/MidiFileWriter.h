@@ -13,24 +13,16 @@
 
 /// Writes the bytes of a Standard MIDI File: the header chunk, the tempo track and one track chunk
 /// per part around the body that the track writer supplies. Each track's length is patched in
-/// after its body is written, so the writer keeps the chunk being written in its own buffer,
-/// with a position that can move back, and hands each finished piece of the file to its flush
-/// hook; without one the whole file stays in bytes().
+/// after its body is written, so the writer keeps the whole file in its own buffer, with a
+/// position that can move back; the caller takes it from bytes() when it is complete.
 class MidiFileWriter {
   public:
     /// The Mf_mf_writetrack hook: writes the body of one track through the event writers.
     using TrackWriter = std::function<std::optional<MidiError>(int trackIndex)>;
 
-    /// Takes finished bytes, in file order: the header with the tempo track, then each track.
-    using Flush = std::function<std::optional<MidiError>(std::span<const std::uint8_t> bytes)>;
-
-    /// Keeps the whole file in memory.
-    MidiFileWriter() = default;
-    explicit MidiFileWriter(Flush flush) : m_flush(std::move(flush)) {}
-
     /// Writes the whole file: the header naming trackCount + 1 tracks, for format 1 the tempo
     /// track, then a chunk around Mf_mf_writetrack(i) for i = 0 .. trackCount - 1. Stops at the
-    /// first track whose writer or flush fails and returns that failure.
+    /// first track whose writer fails and returns that failure.
     [[nodiscard]] std::optional<MidiError> mfmf_write(std::int16_t format, std::int16_t trackCount,
                                                       std::int16_t division,
                                                       std::uint32_t microsecondsPerQuarter,
@@ -85,11 +77,10 @@ class MidiFileWriter {
         return value;
     }
 
-    /// Everything written and not yet flushed.
+    /// Everything written so far.
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {m_bytes.data(), m_size}; }
 
   private:
-    [[nodiscard]] std::optional<MidiError> flush();
     void writeLongMidiEvent(std::uint32_t delta, std::uint8_t status, std::uint8_t channel,
                             std::span<const std::uint8_t> data);
     /// Puts the chunk header with a placeholder length and returns where it starts.
@@ -108,7 +99,6 @@ class MidiFileWriter {
         return room;
     }
 
-    Flush m_flush;
     // Grows ahead of what is written: m_size bytes of it are the file.
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_size = 0;

@@ -168,29 +168,3 @@ TEST(MidiFileWriterTest, StopsAtTheFirstTrackThatFails) {
     EXPECT_EQ(error->kind, MidiErrorKind::UnknownSymbolKind);
     EXPECT_EQ(calls, (std::vector<int>{0, 1}));
 }
-
-TEST(MidiFileWriterTest, FlushTakesEachFinishedPieceOfTheFileInOrder) {
-    std::vector<Bytes> pieces;
-    MidiFileWriter writer([&](std::span<const std::uint8_t> bytes) -> std::optional<MidiError> {
-        pieces.emplace_back(bytes.begin(), bytes.end());
-        if (pieces.size() == 3)
-            return MidiError{MidiErrorKind::Writing, "No space left on device"};
-        return std::nullopt;
-    });
-    std::vector<int> tracks;
-    const auto error = writer.mfmf_write(1, 4, 96, 500000, [&](int track) {
-        tracks.push_back(track);
-        writer.writeMidiEvent(0, 0x90, static_cast<std::uint8_t>(track), noteData);
-        return std::nullopt;
-    });
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, MidiErrorKind::Writing);
-    EXPECT_EQ(tracks, (std::vector<int>{0, 1})) << "nothing is written after a failed flush";
-    ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_EQ(toHex({pieces[0].begin(), pieces[0].begin() + 14}),
-              "4D 54 68 64 00 00 00 06 00 01 00 05 00 60");
-    EXPECT_EQ(toHex({pieces[0].begin() + 14, pieces[0].begin() + 18}), "4D 54 72 6B");
-    EXPECT_EQ(toHex(pieces[1]), "4D 54 72 6B 00 00 00 08 00 90 3C 40 00 FF 2F 00");
-    EXPECT_EQ(toHex(pieces[2]), "4D 54 72 6B 00 00 00 08 00 91 3C 40 00 FF 2F 00");
-    EXPECT_TRUE(writer.bytes().empty());
-}
