@@ -65,14 +65,6 @@ Bytes scoreFile(int staves, int notesPerStaff, int tempo = 120) {
     return bytes;
 }
 
-std::vector<std::string> entries(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct ExportRun {
     int status = -1;
     std::string err;
@@ -248,7 +240,7 @@ TEST(ExportSafetyTest, EveryFormatMeetsEveryTargetTheSameWay) {
                 EXPECT_EQ(after, input);
             }
             const fs::path folder = fs::path(file).parent_path();
-            for (const std::string& name : entries(folder))
+            for (const std::string& name : fileNames(folder))
                 EXPECT_FALSE(name.starts_with(".")) << name;
         }
     }
@@ -269,7 +261,7 @@ TEST(ExportSafetyTest, AFullDiskFailsEveryFormatAndKeepsTheOldFile) {
             const ExportRun run =
                 exportTo(target, inputs / "in.SRN", directory.path() / "seen/err");
             writeBytes(directory / "seen/after", fileBytes(target));
-            for (const std::string& name : entries(directory / "disk"))
+            for (const std::string& name : fileNames(directory / "disk"))
                 writeBytes(directory.path() / "seen" / ("entry " + name), {});
             return run.status;
         });
@@ -279,7 +271,7 @@ TEST(ExportSafetyTest, AFullDiskFailsEveryFormatAndKeepsTheOldFile) {
                   failureText(extension, target, ENOSPC, FileStep::Writing));
         EXPECT_EQ(directory.bytes("seen/after"), oldBytes);
         EXPECT_EQ(
-            entries(directory / "seen"),
+            fileNames(directory / "seen"),
             (std::vector<std::string>{"after", "entry filler", "entry tune" + extension, "err"}));
     }
 }
@@ -320,5 +312,5 @@ TEST(ExportSafetyTest, AKilledExportLeavesTheOldFileOrTheNewOneWhole) {
     for (const std::string extension : formats)
         expected.push_back("tune" + extension);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entries(directory.path()), expected);
+    EXPECT_EQ(fileNames(directory.path()), expected);
 }

@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 const std::vector<std::uint8_t> oldBytes{1, 2, 3};
 const std::vector<std::uint8_t> newBytes{9, 8, 7, 6};
 
-std::vector<std::string> entries(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t modeOf(const fs::path& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
@@ -46,7 +38,7 @@ TEST(AtomicFileTest, WritesANewFileWithTheUsualPermissionsAndLeavesNothingElse) 
     EXPECT_EQ(writeFileAtomically(directory / "tune.SRN", newBytes), std::nullopt);
     EXPECT_EQ(fileBytes(directory / "tune.SRN"), newBytes);
     EXPECT_EQ(modeOf(directory / "tune.SRN"), 0666 & ~currentUmask());
-    EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"tune.SRN"});
 }
 
 TEST(AtomicFileTest, ReplacesAFileKeepingItsPermissions) {
@@ -56,7 +48,7 @@ TEST(AtomicFileTest, ReplacesAFileKeepingItsPermissions) {
     EXPECT_EQ(writeFileAtomically(directory / "tune.SRN", newBytes), std::nullopt);
     EXPECT_EQ(fileBytes(directory / "tune.SRN"), newBytes);
     EXPECT_EQ(modeOf(directory / "tune.SRN"), mode_t(0640));
-    EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"tune.SRN"});
 }
 
 TEST(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
@@ -83,7 +75,7 @@ TEST(AtomicFileTest, LinksAreFollowedToTheFileTheyName) {
         EXPECT_EQ(fileBytes(directory / row.written), newBytes);
         writeBytes(directory / "scores/tune.SRN", oldBytes);
     }
-    EXPECT_EQ(entries(directory / "scores"), (std::vector<std::string>{"new.SRN", "tune.SRN"}));
+    EXPECT_EQ(fileNames(directory / "scores"), (std::vector<std::string>{"new.SRN", "tune.SRN"}));
 }
 
 TEST(AtomicFileTest, AFailureNamesTheTargetAndLeavesEverythingAsItWas) {
@@ -120,11 +112,11 @@ TEST(AtomicFileTest, AFailureNamesTheTargetAndLeavesEverythingAsItWas) {
         EXPECT_EQ(error->reason(), std::strerror(row.errorNumber));
     }
     fs::permissions(directory / "locked", fs::perms(0755));
-    EXPECT_EQ(entries(directory.path()),
+    EXPECT_EQ(fileNames(directory.path()),
               (std::vector<std::string>{"folder.SRN", "locked", "loop.SRN", "nowhere.SRN",
                                         "read-only.SRN"}));
-    EXPECT_EQ(entries(directory / "folder.SRN"), std::vector<std::string>{"inside"});
-    EXPECT_TRUE(entries(directory / "locked").empty());
+    EXPECT_EQ(fileNames(directory / "folder.SRN"), std::vector<std::string>{"inside"});
+    EXPECT_TRUE(fileNames(directory / "locked").empty());
     EXPECT_EQ(fileBytes(directory / "folder.SRN/inside"), oldBytes);
     EXPECT_EQ(fileBytes(directory / "read-only.SRN"), oldBytes);
 }
@@ -140,7 +132,7 @@ TEST(AtomicFileTest, AWritableFileInADirectoryThatRefusesNewFilesIsRewrittenInPl
         fs::permissions(directory.path(), fs::perms(0755));
         EXPECT_EQ(error, std::nullopt);
         EXPECT_EQ(fileBytes(directory / "tune.SRN"), bytes);
-        EXPECT_EQ(entries(directory.path()), std::vector<std::string>{"tune.SRN"});
+        EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"tune.SRN"});
     }
 }
 
@@ -151,7 +143,7 @@ TEST(AtomicFileTest, TemporariesThatAKilledWriteLeftAreRemovedByTheNextWrite) {
     writeBytes(directory / ".other.SRN.sorven-Ab12Cd", oldBytes);
     writeBytes(directory / ".tune.SRN.swp", oldBytes);
     EXPECT_EQ(writeFileAtomically(directory / "tune.SRN", newBytes), std::nullopt);
-    EXPECT_EQ(entries(directory.path()),
+    EXPECT_EQ(fileNames(directory.path()),
               (std::vector<std::string>{".other.SRN.sorven-Ab12Cd", ".tune.SRN.swp", "tune.SRN"}));
 }
 
@@ -166,7 +158,7 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
         const std::optional<FileError> error =
             writeFileAtomically(directory / "disk/tune.SRN", large);
         const fs::path disk = directory / "disk";
-        for (const std::string& name : entries(disk))
+        for (const std::string& name : fileNames(disk))
             writeBytes(directory.path() / "seen" / name,
                        name == "filler" ? std::vector<std::uint8_t>{} : fileBytes(disk / name));
         if (!error || error->step != FileStep::Writing ||
@@ -175,6 +167,6 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
         return error->errorNumber == ENOSPC ? 0 : 2;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(entries(directory / "seen"), (std::vector<std::string>{"filler", "tune.SRN"}));
+    EXPECT_EQ(fileNames(directory / "seen"), (std::vector<std::string>{"filler", "tune.SRN"}));
     EXPECT_EQ(fileBytes(directory / "seen/tune.SRN"), oldBytes);
 }

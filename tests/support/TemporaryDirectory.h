@@ -32,3 +32,5 @@ class TemporaryDirectory {
 /// The file's bytes; empty when it cannot be read.
 [[nodiscard]] std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+/// The names in the directory, hidden ones included, in sorted order.
+[[nodiscard]] std::vector<std::string> fileNames(const std::filesystem::path& directory);
