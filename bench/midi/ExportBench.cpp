@@ -3,13 +3,13 @@
 #include "midi/MidiFileWriter.h"
 #include "midi/TMidi.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
 #include "symbols/AccidentalNotes.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/NotesAndRests.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,14 +78,6 @@ std::size_t exportedSize(const Melody& melody) {
     return writer.bytes().size();
 }
 
-void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
 void BM_ExportMelody(benchmark::State& state) {
     const auto melody = largeMelody();
     const std::string path = outputPath();
@@ -101,12 +93,14 @@ void BM_ExportMelody(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportMelody)->Unit(benchmark::kMillisecond);
 
-// The same number of bytes in one write, with the same opening and closing of the file.
+// The same number of bytes written the same safe way: a temporary, flushed and renamed.
 void BM_WriteSameBytesToAFile(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes(exportedSize(*largeMelody()), 0x40);
     const std::string path = outputPath();
-    for (auto _ : state)
-        writeBytes(path, bytes);
+    for (auto _ : state) {
+        if (writeFileAtomically(path, bytes))
+            state.SkipWithError("the write failed");
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     std::filesystem::remove(path);
 }
