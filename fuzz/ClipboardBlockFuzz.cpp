@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename T, typename Key>
-void requireSorted(const ObjectList<T>& list, Key key) {
+template <typename T, typename Key> void requireSorted(const ObjectList<T>& list, Key key) {
     for (int i = 1; i < list.count(); ++i) {
         if (key(list.at(i - 1)) > key(list.at(i)))
             std::abort();

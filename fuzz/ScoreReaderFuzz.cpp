@@ -6,27 +6,22 @@
 #include <algorithm>
 #include <cstdlib>
 
-// Any bytes: the reader reports an invalid file exactly once, and a file it accepts writes
-// back into bytes that read again into the same file.
+// Any bytes: the reader fails or succeeds without a crash, what a failure built is discarded
+// cleanly, and a file it accepts writes back into bytes that read again into the same file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const RecordSymbolReader symbols;
     Melody melody;
     ByteCursor in({data, size});
-    int errors = 0;
-    const ReadResult result = melody.read(in, symbols, [&errors] { ++errors; });
-    if (result == ReadResult::Failure) {
-        if (errors != 1)
-            std::abort();
+    if (melody.read(in, symbols) == ReadResult::Failure) {
+        melody.clearParts();
         return 0;
     }
-    if (errors != 0)
-        std::abort();
 
     ByteBuffer first;
     melody.write(first);
     Melody again;
     ByteCursor reread(first.bytes());
-    if (again.read(reread, symbols, [] { std::abort(); }) != ReadResult::Success)
+    if (again.read(reread, symbols) != ReadResult::Success)
         std::abort();
     ByteBuffer second;
     again.write(second);

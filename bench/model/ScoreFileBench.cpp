@@ -100,7 +100,7 @@ void BM_ReadMelody(benchmark::State& state) {
     for (auto _ : state) {
         auto melody = std::make_unique<Melody>();
         ByteCursor in(bytes);
-        if (melody->read(in, RecordSymbolReader(), [] { std::abort(); }) == ReadResult::Failure)
+        if (melody->read(in, RecordSymbolReader()) == ReadResult::Failure)
             std::abort();
         benchmark::DoNotOptimize(melody->parts().count());
         // Destroying the melody is not part of reading it.

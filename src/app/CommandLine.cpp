@@ -41,12 +41,11 @@ std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::
         return ExitStatus::InvalidFile;
     }
     ByteCursor in(bytes);
-    const ReadResult result = melody.read(in, RecordSymbolReader(), [&err, &melody] {
+    if (melody.read(in, RecordSymbolReader()) == ReadResult::Failure) {
         err << invalidFileMessage << "\n";
         melody.clearParts();
-    });
-    if (result == ReadResult::Failure)
         return ExitStatus::InvalidFile;
+    }
     melody.setMelodyOpen(true);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "app/FilePath.h"
 #include "app/Menu.h"
+#include "app/WaitCursor.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
 #include "dialogs/MidiSetupDialog.h"
@@ -171,8 +172,7 @@ void MainWindow::openFile(const std::string& path) {
 void MainWindow::load(const std::string& path) {
     m_melody.setModified(false);
     m_melody.clearParts();
-    CursorHost& cursors = m_host.cursors();
-    const Cursor* previous = cursors.setCursor(&cursors.systemCursor(SystemCursor::Hourglass));
+    const WaitCursor waiting(m_host.cursors());
     m_rememberedName = baseName(path);
     m_savePath = path;
     std::vector<std::uint8_t> bytes;
@@ -187,14 +187,14 @@ void MainWindow::load(const std::string& path) {
         return;
     }
     ByteCursor in(bytes);
-    if (m_melody.read(in, RecordSymbolReader(),
-                      [this] { onLoadError(LoadErrorMessage::NotShown); }) == ReadResult::Failure)
+    if (m_melody.read(in, RecordSymbolReader()) == ReadResult::Failure) {
+        onLoadError(LoadErrorMessage::NotShown);
         return;
+    }
     m_melody.setMelodyOpen(true);
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);
     m_melody.setCurrentPart(0);
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
-    cursors.setCursor(previous);
 }
 
 void MainWindow::onLoadError(LoadErrorMessage message) {
@@ -236,12 +236,12 @@ SaveOutcome MainWindow::SaveAs() {
 }
 
 SaveOutcome MainWindow::writeScore(const std::string& path) {
-    CursorHost& cursors = m_host.cursors();
-    const Cursor* previous = cursors.setCursor(&cursors.systemCursor(SystemCursor::Hourglass));
-    ByteBuffer buffer;
-    m_melody.write(buffer);
-    const std::optional<FileError> error = writeFileAtomically(path, buffer.bytes());
-    cursors.setCursor(previous);
+    const std::optional<FileError> error = [&] {
+        const WaitCursor waiting(m_host.cursors());
+        ByteBuffer buffer;
+        m_melody.write(buffer);
+        return writeFileAtomically(path, buffer.bytes());
+    }();
     if (error) {
         showFailure("The melody could not be saved to " + path + ":\n" + error->reason());
         return SaveOutcome::NotSaved;
@@ -258,10 +258,10 @@ void MainWindow::CmCreateMidi() {
     const std::string path = withDefaultExtension(*chosen, MidiExtension);
     if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
         return;
-    CursorHost& cursors = m_host.cursors();
-    const Cursor* previous = cursors.setCursor(&cursors.systemCursor(SystemCursor::Hourglass));
-    const std::optional<MidiError> error = TMidi::CreateFile(m_melody, path);
-    cursors.setCursor(previous);
+    const std::optional<MidiError> error = [&] {
+        const WaitCursor waiting(m_host.cursors());
+        return TMidi::CreateFile(m_melody, path);
+    }();
     if (error)
         showFailure(midiMessage(*error) + "\n" + path + ": " + error->reason);
 }

@@ -53,8 +53,7 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
     return ReadResult::Success;
 }
 
-[[nodiscard]] ReadResult readStaves(ByteCursor& in, Part& part, const SymbolReader& symbols,
-                                    const ErrorHandler& onError) {
+[[nodiscard]] ReadResult readStaves(ByteCursor& in, Part& part, const SymbolReader& symbols) {
     while (!sectionEnds(in, RecordTag::Part)) {
         ObjectList<Staff>& staves = part.staves();
         staves.insertAt(std::make_unique<Staff>(), staves.count());
@@ -62,7 +61,7 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
         if (readStaffRecord(in, staff) == ReadResult::Failure)
             return ReadResult::Failure;
         while (!sectionEnds(in, RecordTag::Staff)) {
-            if (symbols.appendSymbol(in, staff, onError) == ReadResult::Failure)
+            if (symbols.appendSymbol(in, staff) == ReadResult::Failure)
                 return ReadResult::Failure;
         }
     }
@@ -72,17 +71,17 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
 }
 
 [[nodiscard]] ReadResult readParts(ByteCursor& in, ObjectList<Part>& parts,
-                                   const SymbolReader& symbols, const ErrorHandler& onError) {
+                                   const SymbolReader& symbols) {
     while (!sectionEnds(in, RecordTag::Melody)) {
         if (parts.count() == Melody::MaxParts)
             return ReadResult::Failure;
         // The part goes into the list before its contents are read, so that a failure leaves
-        // it there for the error handler to discard with the others.
+        // it there for the caller to discard with the others.
         parts.insertAt(std::make_unique<Part>(), parts.count());
         Part& part = parts.at(parts.count() - 1);
         if (readPartRecord(in, part) == ReadResult::Failure)
             return ReadResult::Failure;
-        if (readStaves(in, part, symbols, onError) == ReadResult::Failure)
+        if (readStaves(in, part, symbols) == ReadResult::Failure)
             return ReadResult::Failure;
     }
     // A file with the melody record alone would leave the editor without the part it needs.
@@ -131,28 +130,14 @@ void Melody::write(ByteBuffer& out) const {
     m_parts.printOn(out);
 }
 
-ReadResult Melody::read(ByteCursor& in, const SymbolReader& symbols, const ErrorHandler& onError) {
-    // The symbol reader reports its own failures; whichever layer finds the fault, the handler
-    // runs once.
-    bool reported = false;
-    const ErrorHandler reportOnce = [&] {
-        if (reported)
-            return;
-        reported = true;
-        onError();
-    };
-    const ReadResult result = [&] {
-        if (in.getByte() != tagByte(RecordTag::Melody))
-            return ReadResult::Failure;
-        const auto staffWidth = in.getInt16();
-        const auto tempo = in.getInt16();
-        if (!staffWidth || !tempo)
-            return ReadResult::Failure;
-        m_staffWidth = *staffWidth;
-        m_tempo = *tempo;
-        return readParts(in, m_parts, symbols, reportOnce);
-    }();
-    if (result == ReadResult::Failure)
-        reportOnce();
-    return result;
+ReadResult Melody::read(ByteCursor& in, const SymbolReader& symbols) {
+    if (in.getByte() != tagByte(RecordTag::Melody))
+        return ReadResult::Failure;
+    const auto staffWidth = in.getInt16();
+    const auto tempo = in.getInt16();
+    if (!staffWidth || !tempo)
+        return ReadResult::Failure;
+    m_staffWidth = *staffWidth;
+    m_tempo = *tempo;
+    return readParts(in, m_parts, symbols);
 }

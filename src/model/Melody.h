@@ -62,13 +62,11 @@ class Melody {
 
     /// Appends the melody record and the records of every part, staff and symbol.
     void write(ByteBuffer& out) const;
-    /// Reads a score file into the (empty) parts list, the symbols through `symbols`. On an
-    /// invalid file calls `onError` exactly once and answers Failure; what was built so far
-    /// stays in `parts` for the handler to discard. A file without parts, with more than
-    /// `MaxParts`, with a multiplicity outside 1 to 4 or a staff count that is not a multiple
-    /// of it is invalid too.
-    [[nodiscard]] ReadResult read(ByteCursor& in, const SymbolReader& symbols,
-                                  const ErrorHandler& onError);
+    /// Reads a score file into the (empty) parts list, the symbols through `symbols`. An
+    /// invalid file answers Failure; what was built so far stays in `parts` for the caller to
+    /// discard. A file without parts, with more than `MaxParts`, with a multiplicity outside
+    /// 1 to 4 or a staff count that is not a multiple of it is invalid too.
+    [[nodiscard]] ReadResult read(ByteCursor& in, const SymbolReader& symbols);
 
   private:
     std::int16_t m_staffWidth = 0;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <functional>
-
+/// How reading a score file ended. A failure is only reported, never acted on, by the reader:
+/// the caller decides what the user sees and discards what was built, once the read returned.
 enum class ReadResult {
     Success,
     Failure,
 };
-
-/// Called once when a score file turns out not to be valid; it decides what the user sees and
-/// discards what was already built.
-using ErrorHandler = std::function<void()>;

@@ -13,8 +13,6 @@ class SymbolReader {
     virtual ~SymbolReader() = default;
 
     /// Reads the symbol record at the cursor and appends the symbol to the staff's list for its
-    /// class. An unknown tag or a record cut short by the end calls `onError` once and answers
-    /// Failure.
-    [[nodiscard]] virtual ReadResult appendSymbol(ByteCursor& in, Staff& staff,
-                                                  const ErrorHandler& onError) const = 0;
+    /// class. An unknown tag or a record cut short by the end answers Failure.
+    [[nodiscard]] virtual ReadResult appendSymbol(ByteCursor& in, Staff& staff) const = 0;
 };

@@ -47,9 +47,9 @@ std::optional<NewSymbol> readText(ByteCursor& in) {
     return NewSymbol(std::make_unique<Text>(*x, *yOffset, text));
 }
 
-/// Reads one symbol record. Nothing for an unknown tag (the tag byte consumed) or a payload
-/// that the end cut short (the cursor at the end).
-std::optional<NewSymbol> readRecord(ByteCursor& in) {
+} // namespace
+
+std::optional<NewSymbol> readSymbolFromBuffer(ByteCursor& in) {
     const std::optional<std::uint8_t> tag = in.getByte();
     if (!tag)
         return std::nullopt;
@@ -85,22 +85,8 @@ std::optional<NewSymbol> readRecord(ByteCursor& in) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<NewSymbol> readSymbol(ByteCursor& in, const ErrorHandler& onError) {
-    std::optional<NewSymbol> symbol = readRecord(in);
-    if (!symbol)
-        onError();
-    return symbol;
-}
-
-std::optional<NewSymbol> readSymbolFromBuffer(ByteCursor& in) {
-    return readRecord(in);
-}
-
-ReadResult RecordSymbolReader::appendSymbol(ByteCursor& in, Staff& staff,
-                                            const ErrorHandler& onError) const {
-    std::optional<NewSymbol> symbol = readSymbol(in, onError);
+ReadResult RecordSymbolReader::appendSymbol(ByteCursor& in, Staff& staff) const {
+    std::optional<NewSymbol> symbol = readSymbolFromBuffer(in);
     if (!symbol)
         return ReadResult::Failure;
     std::move(*symbol).appendTo(staff);

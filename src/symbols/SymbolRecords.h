@@ -9,17 +9,12 @@
 class ByteCursor;
 
 /// Builds the symbol whose record (tag byte and payload) starts at the cursor and moves the
-/// cursor past it. An unknown tag or a payload cut short by the end calls `onError` once and
-/// answers nothing. Used for score files.
-[[nodiscard]] std::optional<NewSymbol> readSymbol(ByteCursor& in, const ErrorHandler& onError);
-
-/// The same for a record in a clipboard block, silently: an unknown tag answers nothing with
-/// the cursor one byte on; a payload cut short answers nothing with the cursor at the end.
+/// cursor past it, for score files and clipboard blocks alike: an unknown tag answers nothing
+/// with the cursor one byte on; a payload cut short answers nothing with the cursor at the end.
 [[nodiscard]] std::optional<NewSymbol> readSymbolFromBuffer(ByteCursor& in);
 
 /// The symbol reader that `Melody::read` is given for score files.
 class RecordSymbolReader final : public SymbolReader {
   public:
-    [[nodiscard]] ReadResult appendSymbol(ByteCursor& in, Staff& staff,
-                                          const ErrorHandler& onError) const override;
+    [[nodiscard]] ReadResult appendSymbol(ByteCursor& in, Staff& staff) const override;
 };

@@ -79,8 +79,7 @@ TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
     const std::vector<std::uint8_t> bytes = fileBytes(directory / "block.SRN");
     Melody reread;
     ByteCursor in(bytes);
-    ASSERT_EQ(reread.read(in, RecordSymbolReader(), [] { ADD_FAILURE() << "not a score file"; }),
-              ReadResult::Success);
+    ASSERT_EQ(reread.read(in, RecordSymbolReader()), ReadResult::Success);
     EXPECT_EQ(symbolXs(reread), pasted);
 }
 

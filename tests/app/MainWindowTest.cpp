@@ -389,6 +389,8 @@ TEST_F(MainWindowTest, ALoadErrorShowsItsMessageAndLeavesNoMelody) {
     };
     EXPECT_LT(at("setCursor Hourglass"), at("setCursor Arrow"));
     EXPECT_LT(at("setCursor Arrow"), at("messageBox \"The file is not a valid SORVEN file.\""));
+    // The command ends with the cursor it started with.
+    EXPECT_LT(at("messageBox \"The file is not a valid SORVEN file.\""), at("setCursor none"));
     EXPECT_TRUE(logHas(host, "invalidate Main erase"));
     EXPECT_FALSE(melody.melodyOpen());
 }

@@ -61,17 +61,9 @@ class FileBuilder {
     ByteBuffer m_out;
 };
 
-struct ReadOutcome {
-    ReadResult result;
-    int errorCalls;
-};
-
-ReadOutcome read(Melody& melody, const Bytes& bytes) {
-    int errorCalls = 0;
+ReadResult read(Melody& melody, const Bytes& bytes) {
     ByteCursor in(bytes);
-    const ReadResult result =
-        melody.read(in, RecordSymbolReader(), [&errorCalls] { ++errorCalls; });
-    return {result, errorCalls};
+    return melody.read(in, RecordSymbolReader());
 }
 
 Bytes written(const Melody& melody) {
@@ -93,9 +85,7 @@ TEST(ScoreFileTest, TheNewMelodyExampleReadsIntoOnePartOneStaffOneNote) {
     const Bytes golden = readTestFile("new-melody.SRN");
     ASSERT_EQ(golden.size(), 37u);
     Melody melody;
-    const ReadOutcome outcome = read(melody, golden);
-    ASSERT_EQ(outcome.result, ReadResult::Success);
-    EXPECT_EQ(outcome.errorCalls, 0);
+    ASSERT_EQ(read(melody, golden), ReadResult::Success);
     EXPECT_EQ(melody.staffWidth(), 496);
     EXPECT_EQ(melody.tempo(), 120);
     ASSERT_EQ(melody.parts().count(), 1);
@@ -126,7 +116,7 @@ TEST(ScoreFileTest, ANewMelodyWithOneNoteWritesTheExampleByteForByte) {
     EXPECT_EQ(written(melody), readTestFile("new-melody.SRN"));
 }
 
-TEST(ScoreFileTest, EveryInvalidFileCallsTheErrorHandlerOnce) {
+TEST(ScoreFileTest, EveryInvalidFileFailsTheRead) {
     struct Row {
         std::string name;
         Bytes bytes;
@@ -166,9 +156,7 @@ TEST(ScoreFileTest, EveryInvalidFileCallsTheErrorHandlerOnce) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        const ReadOutcome outcome = read(melody, row.bytes);
-        EXPECT_EQ(outcome.result, ReadResult::Failure);
-        EXPECT_EQ(outcome.errorCalls, 1);
+        EXPECT_EQ(read(melody, row.bytes), ReadResult::Failure);
     }
 }
 
@@ -202,9 +190,7 @@ TEST(ScoreFileTest, SixteenPartsAndStavesInWholeSystemsAreValid) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        const ReadOutcome outcome = read(melody, row.bytes);
-        EXPECT_EQ(outcome.result, ReadResult::Success);
-        EXPECT_EQ(outcome.errorCalls, 0);
+        EXPECT_EQ(read(melody, row.bytes), ReadResult::Success);
         EXPECT_EQ(written(melody), row.bytes);
     }
 }
@@ -212,9 +198,7 @@ TEST(ScoreFileTest, SixteenPartsAndStavesInWholeSystemsAreValid) {
 TEST(ScoreFileTest, AZeroByteAfterACompleteStaffEndsTheFileAndTheRestIsIgnored) {
     const Bytes bytes = FileBuilder().melody().part().staff().note().bytes({0, 77, 16, 1}).build();
     Melody melody;
-    const ReadOutcome outcome = read(melody, bytes);
-    EXPECT_EQ(outcome.result, ReadResult::Success);
-    EXPECT_EQ(outcome.errorCalls, 0);
+    EXPECT_EQ(read(melody, bytes), ReadResult::Success);
     EXPECT_EQ(written(melody), Bytes(bytes.begin(), bytes.end() - 4));
 }
 
@@ -233,7 +217,7 @@ TEST(ScoreFileTest, NameBytesAfterTheNulAreIgnoredAndWrittenAsZeros) {
         const Bytes bytes =
             FileBuilder().melody().bytes({1}).bytes(row.field).bytes({1, 0, 5, 0}).build();
         Melody melody;
-        ASSERT_EQ(read(melody, bytes).result, ReadResult::Success);
+        ASSERT_EQ(read(melody, bytes), ReadResult::Success);
         EXPECT_EQ(melody.parts().at(0).name(), row.kept);
         EXPECT_EQ(melody.parts().at(0).instrument(), 5);
         EXPECT_EQ(written(melody), FileBuilder().melody().part(row.kept, 1, 5).build());
@@ -252,7 +236,7 @@ TEST(ScoreFileTest, SymbolsKeepTheirStoredOrderAndAHairpinGoesToTheContinuousLis
                             .symbol(Bar(656, 3))
                             .build();
     Melody melody;
-    ASSERT_EQ(read(melody, bytes).result, ReadResult::Success);
+    ASSERT_EQ(read(melody, bytes), ReadResult::Success);
     const Staff& staff = melody.parts().at(0).staves().at(0);
     EXPECT_EQ(
         pointDescriptions(staff),
@@ -266,12 +250,12 @@ TEST(ScoreFileTest, SymbolsKeepTheirStoredOrderAndAHairpinGoesToTheContinuousLis
     // Written back, the hairpin follows the point symbols of its staff.
     const Bytes rewritten = written(melody);
     Melody again;
-    ASSERT_EQ(read(again, rewritten).result, ReadResult::Success);
+    ASSERT_EQ(read(again, rewritten), ReadResult::Success);
     EXPECT_EQ(written(again), rewritten);
     EXPECT_EQ(rewritten.size(), bytes.size());
 }
 
-TEST(ScoreFileTest, AnyBytesReadWithoutCrashingAndFailuresAreReportedOnce) {
+TEST(ScoreFileTest, AnyBytesReadWithoutCrashingAndWhatIsAcceptedWritesBackTheSame) {
     const Bytes rich = FileBuilder()
                            .melody()
                            .part("A", 2)
@@ -292,9 +276,12 @@ TEST(ScoreFileTest, AnyBytesReadWithoutCrashingAndFailuresAreReportedOnce) {
             if (mutation > 0 && !bytes.empty())
                 bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
             Melody melody;
-            const ReadOutcome outcome = read(melody, bytes);
+            if (read(melody, bytes) == ReadResult::Failure)
+                continue;
             SCOPED_TRACE("length " + std::to_string(length));
-            EXPECT_EQ(outcome.errorCalls, outcome.result == ReadResult::Failure ? 1 : 0);
+            Melody again;
+            ASSERT_EQ(read(again, written(melody)), ReadResult::Success);
+            EXPECT_EQ(written(again), written(melody));
         }
     }
 }

@@ -63,14 +63,6 @@ std::vector<std::uint8_t> bytesOf(const ByteBuffer& buffer) {
     return {buffer.bytes().begin(), buffer.bytes().end()};
 }
 
-/// Counts the calls of the error handler it hands out.
-struct ErrorCount {
-    int calls = 0;
-    [[nodiscard]] ErrorHandler handler() {
-        return [this] { ++calls; };
-    }
-};
-
 } // namespace
 
 TEST(SymbolRecordsTest, EveryKindReadsBackFromItsFileRecordWithTheSameFields) {
@@ -83,10 +75,8 @@ TEST(SymbolRecordsTest, EveryKindReadsBackFromItsFileRecordWithTheSameFields) {
         ASSERT_EQ(file.size(), row.recordSize);
 
         ByteCursor in(file.bytes());
-        ErrorCount errors;
-        const std::optional<NewSymbol> read = readSymbol(in, errors.handler());
+        const std::optional<NewSymbol> read = readSymbolFromBuffer(in);
         ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(errors.calls, 0);
         EXPECT_EQ(read->classCode(), row.classCode);
         EXPECT_EQ(read->symbol().isA(), row.classCode);
         EXPECT_EQ(describe(read->symbol()), row.description);
@@ -118,17 +108,13 @@ TEST(SymbolRecordsTest, EveryKindWritesTheFileBytesToTheBufferAndReadsBackAdvanc
     }
 }
 
-TEST(SymbolRecordsTest, ARecordCutShortAnywhereYieldsNoSymbolAndOneReport) {
+TEST(SymbolRecordsTest, ARecordCutShortAnywhereYieldsNoSymbol) {
     for (const KindRow& row : everyKind()) {
         ByteBuffer file;
         row.make()->printOn(file);
         for (std::size_t length = 1; length < file.size(); ++length) {
             SCOPED_TRACE(row.name + " cut to " + std::to_string(length));
             const auto bytes = file.bytes().first(length);
-            ByteCursor fromFile(bytes);
-            ErrorCount errors;
-            EXPECT_FALSE(readSymbol(fromFile, errors.handler()).has_value());
-            EXPECT_EQ(errors.calls, 1);
             ByteCursor fromBuffer(bytes);
             EXPECT_FALSE(readSymbolFromBuffer(fromBuffer).has_value());
             EXPECT_TRUE(fromBuffer.atEnd());
@@ -136,14 +122,10 @@ TEST(SymbolRecordsTest, ARecordCutShortAnywhereYieldsNoSymbolAndOneReport) {
     }
 }
 
-TEST(SymbolRecordsTest, AnUnknownTagYieldsNoSymbolReportedOnlyFromAFile) {
+TEST(SymbolRecordsTest, AnUnknownTagYieldsNoSymbolAndMovesOnByTheTag) {
     for (const std::uint8_t tag : {0, 1, 2, 3, 4, 16, 255}) {
         SCOPED_TRACE("tag " + std::to_string(tag));
         const std::vector<std::uint8_t> bytes{tag, 10, 0, 12, 0, 64, 0, 0, 0};
-        ByteCursor fromFile(bytes);
-        ErrorCount errors;
-        EXPECT_FALSE(readSymbol(fromFile, errors.handler()).has_value());
-        EXPECT_EQ(errors.calls, 1);
         ByteCursor fromBuffer(bytes);
         EXPECT_FALSE(readSymbolFromBuffer(fromBuffer).has_value());
         EXPECT_EQ(fromBuffer.position(), 1u);
@@ -168,17 +150,13 @@ TEST(SymbolRecordsTest, ATextEndsWithItsNulAfterAtMostFifteenCharacters) {
         SCOPED_TRACE(row.name);
         std::vector<std::uint8_t> bytes{12, 5, 0, 30, 0};
         bytes.insert(bytes.end(), row.characters.begin(), row.characters.end());
-        ByteCursor fromFile(bytes);
-        ErrorCount errors;
-        const std::optional<NewSymbol> read = readSymbol(fromFile, errors.handler());
+        ByteCursor in(bytes);
+        const std::optional<NewSymbol> read = readSymbolFromBuffer(in);
         EXPECT_EQ(read.has_value(), row.valid);
-        EXPECT_EQ(errors.calls, row.valid ? 0 : 1);
-        ByteCursor fromBuffer(bytes);
-        EXPECT_EQ(readSymbolFromBuffer(fromBuffer).has_value(), row.valid);
         if (row.valid) {
             EXPECT_EQ(describe(read->symbol()),
                       "Text 3 flags=0 x=5 yOffset=30 text='ABCDEFGHIJKLMNO'");
-            EXPECT_EQ(fromFile.position(), 21u);
+            EXPECT_EQ(in.position(), 21u);
         }
     }
 }

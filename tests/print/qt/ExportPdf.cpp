@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     ByteCursor in(bytes);
-    if (melody.read(in, RecordSymbolReader(), [] {}) != ReadResult::Success) {
+    if (melody.read(in, RecordSymbolReader()) != ReadResult::Success) {
         std::cerr << argv[2] << ": not a valid score file\n";
         return 1;
     }
