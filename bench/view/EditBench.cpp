@@ -6,6 +6,7 @@
 #include "platform/qt/QtSurface.h"
 #include "platform/testing/RecordingSurface.h"
 #include "platform/testing/ScriptedHost.h"
+#include "resources/Artwork.h"
 #include "symbols/NotesAndRests.h"
 #include "symbols/SymbolTools.h"
 #include "view/BlockSelection.h"
@@ -35,7 +36,7 @@ constexpr Size client{1240, 900};
 class NullSurface final : public Surface {
   public:
     [[nodiscard]] std::optional<Picture> picture(std::string_view name) const override {
-        return Picture::find(name);
+        return artworkPicture(name);
     }
     void copyAnd(const Picture&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
     void moveTo(std::int16_t, std::int16_t) override {}
@@ -132,8 +133,8 @@ const SymbolTool& quarterNote() {
 }
 
 /// Times each placement alone; between them the staff goes back to 10,000 symbols.
-template <class Place> void timePlacements(benchmark::State& state, Melody& melody,
-                                           ScriptedHost& host, Place place) {
+template <class Place>
+void timePlacements(benchmark::State& state, Melody& melody, ScriptedHost& host, Place place) {
     ObjectList<PointObject>& symbols = melody.parts().at(0).staves().at(0).pointObjects();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

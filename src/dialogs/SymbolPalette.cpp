@@ -5,6 +5,7 @@
 #include "platform/Host.h"
 #include "platform/MonoBitmap.h"
 #include "platform/Picture.h"
+#include "resources/Artwork.h"
 #include "symbols/SymbolTool.h"
 #include "view/EditingState.h"
 
@@ -139,7 +140,7 @@ void SymbolPalette::drawSymbol(MonoBitmap& bitmap) const {
 }
 
 void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name) {
-    if (const auto picture = Picture::find(name))
+    if (const auto picture = artworkPicture(name))
         bitmap.copyAnd(*picture, 0, 0, CellWidth, CellHeight);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/Picture.h"
 
-#include "resources/Resources.h"
-
 #include <cassert>
 
 Picture::Picture(std::string_view name, int width, int height, std::span<const std::uint8_t> pixels)
@@ -10,11 +8,9 @@ Picture::Picture(std::string_view name, int width, int height, std::span<const s
            "picture pixels do not cover its size");
 }
 
-std::optional<Picture> Picture::find(std::string_view name) {
-    const resources::Bitmap* bitmap = resources::bitmap(name);
-    if (bitmap == nullptr)
-        return std::nullopt;
-    Picture picture(name, bitmap->width, bitmap->height, bitmap->pixels);
+Picture Picture::fromArtworkPixels(std::string_view name, int width, int height,
+                                   std::span<const std::uint8_t> pixels) {
+    Picture picture(name, width, height, pixels);
     picture.m_fromArtwork = true;
     return picture;
 }

@@ -6,16 +6,17 @@
 #include <string>
 #include <string_view>
 
-/// A black-and-white picture from the editor's artwork (the B_ symbol pictures and the
-/// tool icons), taken for one drawing. Cheap to copy: the pixels stay in the artwork.
+/// A black-and-white picture, such as one of the editor's artwork (the B_ symbol pictures and
+/// the tool icons), taken for one drawing. Cheap to copy: the pixels stay where they are. The
+/// core asks its surface for pictures by name; the surfaces find them in the artwork.
 class Picture {
   public:
     /// `pixels` is row-major, one byte per pixel, non-zero for black; it must hold
     /// width * height bytes and outlive the picture.
     Picture(std::string_view name, int width, int height, std::span<const std::uint8_t> pixels);
-
-    /// The artwork's picture of that name, or none when the artwork has no such name.
-    [[nodiscard]] static std::optional<Picture> find(std::string_view name);
+    /// The same for pixels of the artwork, which stay in place for the whole run.
+    [[nodiscard]] static Picture fromArtworkPixels(std::string_view name, int width, int height,
+                                                   std::span<const std::uint8_t> pixels);
 
     [[nodiscard]] const std::string& name() const { return m_name; }
     [[nodiscard]] int width() const { return m_width; }

@@ -2,6 +2,7 @@
 
 #include "PaletteFixture.h"
 #include "platform/Picture.h"
+#include "resources/Artwork.h"
 #include "symbols/SymbolTools.h"
 
 #include <gtest/gtest.h>
@@ -233,11 +234,11 @@ TEST_F(NotesPaletteTest, TheDottedFlatEighthCursorIsTheThreePicturesAndTheCross)
 
     // Each picture shows: some pixel black in it alone is black in the mask.
     const auto blackOnlyIn = [](std::string_view name, std::vector<std::string_view> others) {
-        const auto picture = Picture::find(name);
+        const auto picture = artworkPicture(name);
         for (int y = 0; picture && y < 20; ++y) {
             for (int x = 5; x < 32; ++x) {
                 const bool elsewhere = std::any_of(others.begin(), others.end(), [&](auto other) {
-                    return Picture::find(other)->isBlack(x, y);
+                    return artworkPicture(other)->isBlack(x, y);
                 });
                 if (picture->isBlack(x, y) && !elsewhere)
                     return std::optional<std::pair<int, int>>({x, y});

@@ -3,6 +3,7 @@
 #include "platform/MonoBitmap.h"
 #include "platform/Picture.h"
 #include "platform/testing/ScriptedCursor.h"
+#include "resources/Artwork.h"
 
 const CursorMasks* masksOf(const SymbolPalette& palette) {
     const auto* cursor = dynamic_cast<const ScriptedCursor*>(palette.cursor());
@@ -16,7 +17,7 @@ std::vector<std::uint8_t> expectedAndMask(int width, int height,
                                           const std::vector<std::string_view>& pictures) {
     MonoBitmap bitmap(width, height);
     for (const std::string_view name : pictures) {
-        const auto picture = Picture::find(name);
+        const auto picture = artworkPicture(name);
         EXPECT_TRUE(picture.has_value()) << name;
         if (!picture)
             continue;

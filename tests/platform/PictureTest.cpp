@@ -1,21 +1,22 @@
 #include "platform/Picture.h"
+#include "resources/Artwork.h"
 
 #include <gtest/gtest.h>
 
 TEST(PictureTest, FindAnswersTheArtworkAndNoneForUnknownNames) {
-    const auto bar = Picture::find("B_BAR");
+    const auto bar = artworkPicture("B_BAR");
     ASSERT_TRUE(bar.has_value());
     EXPECT_EQ(bar->name(), "B_BAR");
     EXPECT_EQ(bar->width(), 32);
     EXPECT_EQ(bar->height(), 20);
 
-    EXPECT_FALSE(Picture::find("B_NO_SUCH_PICTURE").has_value());
-    EXPECT_FALSE(Picture::find("").has_value());
+    EXPECT_FALSE(artworkPicture("B_NO_SUCH_PICTURE").has_value());
+    EXPECT_FALSE(artworkPicture("").has_value());
 }
 
 TEST(PictureTest, NameOutlivesTheTextItWasFoundBy) {
     std::string name = "B_BAR";
-    const auto bar = Picture::find(name);
+    const auto bar = artworkPicture(name);
     name = "overwritten";
     ASSERT_TRUE(bar.has_value());
     EXPECT_EQ(bar->name(), "B_BAR");

@@ -1,4 +1,5 @@
 #include "platform/qt/QtSurface.h"
+#include "resources/Artwork.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/NotesAndRests.h"
 
@@ -46,7 +47,7 @@ TEST(QtDrawingTest, ANoteOverTheStaffLinesKeepsThemWhereItsPictureIsWhite) {
     const QImage image =
         paintOnAStaff([&](Surface& surface) { note.draw(surface, StaffLeft, StaffTop, 65, 0); });
 
-    const std::optional<Picture> picture = Picture::find("B_QUARTERNOTE");
+    const std::optional<Picture> picture = artworkPicture("B_QUARTERNOTE");
     ASSERT_TRUE(picture);
     const int left = StaffLeft + 26 - 16;
     const int top = StaffTop + 12 - 4;

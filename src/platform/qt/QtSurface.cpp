@@ -1,6 +1,7 @@
 #include "platform/qt/QtSurface.h"
 
 #include "platform/qt/Latin1.h"
+#include "resources/Artwork.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ QtSurface::QtSurface(QPainter& painter)
 }
 
 std::optional<Picture> QtSurface::picture(std::string_view name) const {
-    return Picture::find(name);
+    return artworkPicture(name);
 }
 
 void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, std::int16_t width,
@@ -196,7 +197,7 @@ void QtSurface::textFromCurrentPosition(std::string_view text) {
 }
 
 void QtSurface::drawIcon(std::string_view name, std::int16_t x, std::int16_t y) {
-    const auto icon = Picture::find(name);
+    const auto icon = artworkPicture(name);
     if (!icon)
         return;
     QImage image(icon->width(), icon->height(), QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "platform/testing/RecordingSurface.h"
 
 #include "platform/testing/CallLog.h"
+#include "resources/Artwork.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string_view colourName(Colour colour) {
 RecordingSurface::RecordingSurface(Size deviceSize) : m_deviceSize(deviceSize) {}
 
 std::optional<Picture> RecordingSurface::picture(std::string_view name) const {
-    return Picture::find(name);
+    return artworkPicture(name);
 }
 
 void RecordingSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y,

@@ -1,4 +1,5 @@
 #include "platform/qt/QtSurface.h"
+#include "resources/Artwork.h"
 
 #include <QImage>
 #include <QPainter>
@@ -223,7 +224,7 @@ TEST(QtSurfaceTest, DeviceSizeIsThePaintDevicesSize) {
 }
 
 TEST(QtSurfaceTest, IconsAreDrawnOpaque) {
-    const auto pencil = Picture::find("PENCIL");
+    const auto pencil = artworkPicture("PENCIL");
     ASSERT_TRUE(pencil.has_value());
     const QImage image = paint([](Surface& surface) {
         surface.fillSolid(0, 0, 64, 32, Colour::Black);
