@@ -1,5 +1,6 @@
 // Starting the editor on a melody until its edit window has been painted, each run in a new
-// process as `sorven FILE.SRN` is; beside it the plain start and exit of `sorven --version`.
+// process as `sorven FILE.SRN` is; beside it the plain start and exit of `sorven --version`
+// and of a MIDI export, and dd writing the same bytes, the least any program takes.
 #include "ChildProcess.h"
 #include "FirstPaint.h"
 #include "LongPart.h"
@@ -9,7 +10,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +26,8 @@ class Figure {
     }
     void report(benchmark::State& state, const std::string& name) const {
         state.counters[name + "_best_ms"] = m_best * 1e3;
-        state.counters[name + "_ms"] = benchmark::Counter(m_sum * 1e3, benchmark::Counter::kAvgIterations);
+        state.counters[name + "_ms"] =
+            benchmark::Counter(m_sum * 1e3, benchmark::Counter::kAvgIterations);
     }
 
   private:
@@ -90,5 +95,54 @@ void VersionStartToExit(benchmark::State& state) {
     process.report(state, "process");
 }
 BENCHMARK(VersionStartToExit)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+/// The time of each run of the program, in seconds; none when a run failed.
+std::optional<Figure> timeRuns(benchmark::State& state, const std::filesystem::path& program,
+                               const std::vector<std::string>& arguments) {
+    Figure process;
+    for (auto _ : state) {
+        const ChildRun run = runChild(program, arguments);
+        if (!run.exitedCleanly)
+            return std::nullopt;
+        state.SetIterationTime(run.seconds);
+        process.add(run.seconds);
+    }
+    return process;
+}
+
+// `sorven -o x.mid` of 1,000 notes, and dd copying the very bytes that export writes in one
+// block: the command line needs no window system, so it should cost little more than dd.
+void MidiExportStartToExit(benchmark::State& state) {
+    const ScratchDirectory directory;
+    const std::filesystem::path score = directory.path() / "MELODY.SRN";
+    const std::filesystem::path midi = directory.path() / "MELODY.MID";
+    if (!writeScore(*longPart(40, 25), score) ||
+        !runChild(programDirectory() / "sorven", {"-o", midi.string(), score.string()})
+             .exitedCleanly) {
+        state.SkipWithError("cannot export the melody");
+        return;
+    }
+    const bool dd = state.range(0) == 1;
+    const std::vector<std::string> arguments =
+        dd ? std::vector<std::string>{"if=" + midi.string(),
+                                      "of=" + (directory.path() / "copy.MID").string(),
+                                      "bs=" + std::to_string(std::filesystem::file_size(midi)),
+                                      "count=1", "status=none"}
+           : std::vector<std::string>{"-o", midi.string(), score.string()};
+    const std::optional<Figure> process = timeRuns(
+        state, dd ? std::filesystem::path("/bin/dd") : programDirectory() / "sorven", arguments);
+    if (!process) {
+        state.SkipWithError("a run failed");
+        return;
+    }
+    process->report(state, "process");
+}
+BENCHMARK(MidiExportStartToExit)
+    ->ArgNames({"dd"})
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

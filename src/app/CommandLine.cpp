@@ -109,13 +109,15 @@ int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& er
     return ExitStatus::Success;
 }
 
-int convert(const std::filesystem::path& output, const std::filesystem::path& input,
-            std::span<const OutputFormat> formats, std::ostream& err) {
+std::optional<int> convert(const std::filesystem::path& output, const std::filesystem::path& input,
+                           std::span<const OutputFormat> formats, std::ostream& err) {
     const OutputFormat* format = outputFormatFor(output, formats);
     if (!format) {
         err << "sorven: cannot make \"" << output.string() << "\": unknown output format\n";
         return usageError(err);
     }
+    if (format->convert == nullptr)
+        return std::nullopt;
     Melody melody;
     if (const std::optional<int> failure = load(input, melody, err))
         return *failure;

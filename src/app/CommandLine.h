@@ -18,7 +18,7 @@ struct ExitStatus {
 
 /// What `-o` can make, chosen by the output file's extension (compared without case). The
 /// conversion writes the melody, read and open, to the path and answers the exit status, with
-/// the reason for a failure on `err`.
+/// the reason for a failure on `err`; a format without one is made by another program.
 struct OutputFormat {
     std::string_view extension;
     int (*convert)(Melody& melody, const std::filesystem::path& path, std::ostream& err);
@@ -29,8 +29,8 @@ struct OutputFormat {
 
 /// Runs the command-line forms of `sorven` (`--dump`, `-o` into one of `formats`, `--help`,
 /// `--version`), given the arguments after the program name. Answers the exit status, or
-/// nothing when the arguments ask for the editor window: none at all, or a single score file
-/// to open.
+/// nothing when the arguments ask for the editor window (none at all, or a single score file
+/// to open) or for a format without a conversion here.
 [[nodiscard]] std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
                                                 std::span<const OutputFormat> formats,
                                                 std::ostream& out, std::ostream& err);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+
+/// The program beside `sorven` that holds everything that needs the window system: the editor
+/// window and the .pdf and .png exports. `sorven` itself needs no Qt, so that its other
+/// commands start as fast as the system starts a program.
+inline constexpr const char* WindowProgramName = "sorven-gui";
+
+/// Runs the window program in place of this process with the same arguments. Returns only when
+/// it cannot be started, with the reason on `err`; the answer is then the exit status.
+[[nodiscard]] int runWindowProgram(char** argv, std::ostream& err);
