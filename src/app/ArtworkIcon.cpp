@@ -14,7 +14,8 @@ QImage artworkImage(std::string_view name) {
     for (int y = 0; y < bitmap->height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < bitmap->width; ++x) {
-            const bool black = bitmap->pixels[std::size_t(y * bitmap->width + x)] != 0;
+            const bool black =
+                bitmap->pixels[std::size_t(y) * std::size_t(bitmap->width) + std::size_t(x)] != 0;
             line[x] = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }

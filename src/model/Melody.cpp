@@ -102,8 +102,8 @@ std::size_t recordSizeEstimate(const ObjectList<Part>& parts) {
         size += partSize;
         for (int s = 0; s < staves.count(); ++s) {
             const Staff& staff = staves.at(s);
-            const auto symbols = static_cast<std::size_t>(staff.pointObjects().count() +
-                                                          staff.continuousObjects().count());
+            const auto symbols = static_cast<std::size_t>(staff.pointObjects().count()) +
+                                 static_cast<std::size_t>(staff.continuousObjects().count());
             size += staffSize + symbols * noteSize;
         }
     }

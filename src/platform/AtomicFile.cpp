@@ -7,6 +7,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -77,7 +78,9 @@ std::optional<std::string> followLinks(std::string path, int& error) {
             return std::nullopt;
         }
         target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : directoryOf(path) + "/" + target;
+        if (!target.starts_with('/'))
+            target.insert(0, directoryOf(path) + "/");
+        path = std::move(target);
     }
     error = ELOOP;
     return std::nullopt;

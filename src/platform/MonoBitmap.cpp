@@ -47,7 +47,8 @@ std::vector<std::uint8_t> MonoBitmap::bits() const {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
             if (!isBlack(x, y))
-                packed[std::size_t(y * bytesPerRow + x / 8)] |= std::uint8_t(0x80u >> (x % 8));
+                packed[std::size_t(y) * std::size_t(bytesPerRow) + std::size_t(x / 8)] |=
+                    std::uint8_t(0x80u >> (x % 8));
         }
     }
     return packed;

@@ -16,7 +16,8 @@ QCursor qtCursor(const Cursor* cursor) {
 }
 
 bool packedBit(const std::vector<std::uint8_t>& mask, int bytesPerRow, int x, int y) {
-    return (mask[std::size_t(y * bytesPerRow + x / 8)] & (0x80u >> (x % 8))) != 0;
+    return (mask[std::size_t(y) * std::size_t(bytesPerRow) + std::size_t(x / 8)] &
+            (0x80u >> (x % 8))) != 0;
 }
 
 } // namespace
