@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Command.h"
+#include "app/FileCommands.h"
 #include "app/ToolBox.h"
 #include "dialogs/Palettes.h"
 #include "platform/Size.h"
@@ -13,14 +14,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class Host;
 class Melody;
 class PrintHost;
 class TPrinter;
-
-enum class SaveOutcome { Saved, NotSaved };
 
 /// What the main window learns of its surroundings when it is made.
 struct MainWindowSetup {
@@ -35,9 +33,9 @@ struct MainWindowSetup {
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
-/// the graying of the menu, the places of the three child windows, the title, the question
-/// that guards unsaved work, and the file commands. It owns the editing state, the block
-/// selection, the palettes and the logic of the tool box, the status bar and the edit window.
+/// the graying of the menu and the places of the three child windows. It owns the editing
+/// state, the block selection, the palettes, the file commands and the logic of the tool
+/// box, the status bar and the edit window.
 class MainWindow {
   public:
     /// Reads the working directory as the start directory, where the MIDI setup looks for
@@ -80,22 +78,19 @@ class MainWindow {
     void CmExit();
 
     /// Opens the score file as Open does once its chooser has answered with the path.
-    void openFile(const std::string& path);
-
-    /// Asks whether to save a modified melody: Yes saves through SaveAs and goes ahead only
-    /// when the melody was saved, No goes ahead, Cancel does not. True means go ahead.
+    void openFile(const std::string& path) { m_fileCommands.openFile(path); }
+    /// The question that guards unsaved work, as the file commands ask it.
     [[nodiscard]] bool ConfirmDiscard();
-    /// Asks for a file name, the overwrite question when it is taken, and saves there.
-    [[nodiscard]] SaveOutcome SaveAs();
 
     /// With no melody open only New, Open, Exit and About are enabled; else everything is.
     void UpdateMenu();
     /// Places the children in the client area of the new size, then updates the menu.
     void WMSize(Size client);
 
-    /// "SORVEN " and the name of the melody's file, without directory and extension.
-    [[nodiscard]] std::string titleBuffer() const { return "SORVEN " + m_rememberedName; }
-    [[nodiscard]] const std::string& rememberedName() const { return m_rememberedName; }
+    [[nodiscard]] std::string titleBuffer() const { return m_fileCommands.titleBuffer(); }
+    [[nodiscard]] const std::string& rememberedName() const {
+        return m_fileCommands.rememberedName();
+    }
 
     [[nodiscard]] EditingState& editingState() { return m_state; }
     [[nodiscard]] BlockSelection& blockSelection() { return m_selection; }
@@ -104,23 +99,8 @@ class MainWindow {
     [[nodiscard]] EditWindow& editWindow() { return m_editWindow; }
 
   private:
-    /// Whether the user has already been told why the file could not be loaded.
-    enum class LoadErrorMessage { Shown, NotShown };
-
-    /// Reads the chosen score file after the discard question; the state it leaves is that of
-    /// Open's last steps.
-    void load(const std::string& path);
-    /// A file that cannot be loaded closes the melody; the message says it is not valid
-    /// unless the user has been told another reason.
-    void onLoadError(LoadErrorMessage message);
-    /// Writes the melody to the path; on failure says why and leaves `modified` set.
-    [[nodiscard]] SaveOutcome writeScore(const std::string& path);
-    void refreshTitle();
-    void showFailure(const std::string& text);
-
     Melody& m_melody;
     Host& m_host;
-    const std::int16_t m_screenWidth;
     const std::string m_programDirectory;
     const std::string m_startDirectory;
     std::unique_ptr<TPrinter> m_printer;
@@ -131,7 +111,5 @@ class MainWindow {
     ToolBox m_toolBox;
     Palettes m_palettes;
     std::function<void()> m_closeRequest;
-    /// The base name shown in the title, and the full path that Save writes to.
-    std::string m_rememberedName;
-    std::string m_savePath;
+    FileCommands m_fileCommands;
 };

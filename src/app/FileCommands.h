@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class BlockSelection;
+class EditWindow;
+class Host;
+class Melody;
+
+enum class SaveOutcome { Saved, NotSaved };
+
+/// The File menu's commands on the one melody: New, Open, Save, Save As and Create MIDI, the
+/// question that guards unsaved work, and the name of the melody's file that the title shows
+/// and Save writes to. Every file is read whole before it is used and written through the one
+/// safe path; every failure is shown, naming the file and the system's reason.
+class FileCommands {
+  public:
+    /// `updateMenu` grays the menu for the state a command leaves; `screenWidth` decides
+    /// whether a new melody's staves need horizontal scrolling.
+    FileCommands(Melody& melody, Host& host, BlockSelection& selection, EditWindow& editWindow,
+                 std::int16_t screenWidth, std::function<void()> updateMenu);
+
+    void CmNew();
+    void CmOpen();
+    void CmSave();
+    void CmSaveAs();
+    void CmCreateMidi();
+
+    /// Opens the score file as Open does once its chooser has answered with the path.
+    void openFile(const std::string& path);
+
+    /// Asks whether to save a modified melody: Yes saves through SaveAs and goes ahead only
+    /// when the melody was saved, No goes ahead, Cancel does not. True means go ahead.
+    [[nodiscard]] bool ConfirmDiscard();
+    /// Asks for a file name, the overwrite question when it is taken, and saves there.
+    [[nodiscard]] SaveOutcome SaveAs();
+
+    /// "SORVEN " and the name of the melody's file, without directory and extension.
+    [[nodiscard]] std::string titleBuffer() const { return "SORVEN " + m_rememberedName; }
+    [[nodiscard]] const std::string& rememberedName() const { return m_rememberedName; }
+
+  private:
+    /// Whether the user has already been told why the file could not be loaded.
+    enum class LoadErrorMessage { Shown, NotShown };
+
+    /// Reads the chosen score file after the discard question; the state it leaves is that of
+    /// Open's last steps.
+    void load(const std::string& path);
+    /// A file that cannot be loaded closes the melody; the message says it is not valid
+    /// unless the user has been told another reason.
+    void onLoadError(LoadErrorMessage message);
+    /// Writes the melody to the path; on failure says why and leaves `modified` set.
+    [[nodiscard]] SaveOutcome writeScore(const std::string& path);
+    void refreshTitle();
+    void showFailure(const std::string& text);
+
+    Melody& m_melody;
+    Host& m_host;
+    BlockSelection& m_selection;
+    EditWindow& m_editWindow;
+    const std::int16_t m_screenWidth;
+    std::function<void()> m_updateMenu;
+    /// The base name shown in the title, and the full path that Save writes to.
+    std::string m_rememberedName;
+    std::string m_savePath;
+};
