@@ -29,7 +29,8 @@ ChildRun runChild(const std::filesystem::path& program, const std::vector<std::s
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     if (spawned != 0) {
@@ -47,8 +48,7 @@ ChildRun runChild(const std::filesystem::path& program, const std::vector<std::s
     ::close(output[0]);
     int status = 0;
     const bool waited = ::waitpid(child, &status, 0) == child;
-    run.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.exitedCleanly = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

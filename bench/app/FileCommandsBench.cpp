@@ -2,6 +2,7 @@
 // file chooser answered by the scripted host and the file in a directory of its own.
 #include "LongPart.h"
 #include "ScoreFiles.h"
+#include "TemporaryDirectory.h"
 
 #include "app/MainWindow.h"
 #include "platform/testing/ScriptedHost.h"
@@ -37,7 +38,7 @@ struct Editor {
         host.clearLog();
     }
 
-    ScratchDirectory directory;
+    TemporaryDirectory directory;
     std::filesystem::path file = directory.path() / "LONG.SRN";
     ScriptedHost host;
     Melody melody;

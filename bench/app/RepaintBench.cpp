@@ -3,6 +3,7 @@
 // window system.
 #include "LongPart.h"
 #include "ScoreFiles.h"
+#include "TemporaryDirectory.h"
 
 #include "app/QtEditWindow.h"
 #include "app/QtMainWindow.h"
@@ -35,7 +36,7 @@ class PaintCounter final : public QObject {
 // The same parts as the painter's own benchmark: staff tops are 16-bit, so 800 staves 40
 // pixels apart are the longest part; the last case holds 100,000 symbols.
 void RepaintEditWindow(benchmark::State& state) {
-    const ScratchDirectory directory;
+    const TemporaryDirectory directory;
     const std::filesystem::path file = directory.path() / "LONG.SRN";
     if (!writeScore(*longPart(int(state.range(0)), int(state.range(1))), file)) {
         state.SkipWithError("cannot write the melody");
@@ -50,8 +51,7 @@ void RepaintEditWindow(benchmark::State& state) {
     QCoreApplication::processEvents();
     QWidget* viewport = window.editWindow().viewport();
     const Size client{std::int16_t(viewport->width()), std::int16_t(viewport->height())};
-    window.editWindow().verticalScrollBar()->setValue(
-        scrolledToTheMiddle(melody, client).vertical);
+    window.editWindow().verticalScrollBar()->setValue(scrolledToTheMiddle(melody, client).vertical);
     QCoreApplication::processEvents();
 
     PaintCounter counter;

@@ -5,6 +5,7 @@
 #include "FirstPaint.h"
 #include "LongPart.h"
 #include "ScoreFiles.h"
+#include "TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ class Figure {
 // of it spent making the application and the main window, `paint` the paint itself, and
 // `process` the whole run of the process as the shell sees it.
 void StartUpToFirstPaint(benchmark::State& state) {
-    const ScratchDirectory directory;
+    const TemporaryDirectory directory;
     const std::filesystem::path file = directory.path() / "MELODY.SRN";
     if (!writeScore(*longPart(int(state.range(0)), int(state.range(1))), file)) {
         state.SkipWithError("cannot write the melody");
@@ -113,7 +114,7 @@ std::optional<Figure> timeRuns(benchmark::State& state, const std::filesystem::p
 // `sorven -o x.mid` of 1,000 notes, and dd copying the very bytes that export writes in one
 // block: the command line needs no window system, so it should cost little more than dd.
 void MidiExportStartToExit(benchmark::State& state) {
-    const ScratchDirectory directory;
+    const TemporaryDirectory directory;
     const std::filesystem::path score = directory.path() / "MELODY.SRN";
     const std::filesystem::path midi = directory.path() / "MELODY.MID";
     if (!writeScore(*longPart(40, 25), score) ||
