@@ -43,7 +43,7 @@ class Note:
     y: int  # from the staff's top line down, 3 pixels a step
     duration: int
     sharp: bool = False
-    pitch: int = 0  # in the treble clef, middle C being 48
+    pitch: int = 0  # as it sounds in the treble clef, middle C being 60
 
     @property
     def x(self):
@@ -52,10 +52,10 @@ class Note:
 
 # Sharp last: the accidental stays chosen in the palette.
 NOTES = [
-    Note(0, 2, 12, QUARTER, pitch=59),  # B on the middle line
-    Note(0, 3, 9, EIGHTH, pitch=60),  # C a step above
-    Note(1, 2, 24, HALF, pitch=52),  # E on the bottom line of the second staff
-    Note(0, 4, 18, QUARTER, sharp=True, pitch=56),  # G sharp on the second line
+    Note(0, 2, 12, QUARTER, pitch=71),  # B on the middle line
+    Note(0, 3, 9, EIGHTH, pitch=72),  # C a step above
+    Note(1, 2, 24, HALF, pitch=64),  # E on the bottom line of the second staff
+    Note(0, 4, 18, QUARTER, sharp=True, pitch=68),  # G sharp on the second line
 ]
 BLOCK_COLUMNS = (2, 4)
 PASTE_COLUMN = 10
