@@ -97,11 +97,9 @@ class ScriptedHost final : public Host,
                                                                Window owner) override;
 
     /// "chooseFileToOpen \"*.SRN\"".
-    [[nodiscard]] std::optional<std::string>
-    chooseFileToOpen(std::string_view initial) override;
+    [[nodiscard]] std::optional<std::string> chooseFileToOpen(std::string_view initial) override;
     /// "chooseFileToSave \"*.mid\"".
-    [[nodiscard]] std::optional<std::string>
-    chooseFileToSave(std::string_view initial) override;
+    [[nodiscard]] std::optional<std::string> chooseFileToSave(std::string_view initial) override;
 
     /// The cursors the artwork has.
     [[nodiscard]] const Cursor* namedCursor(std::string_view name) override;
@@ -134,6 +132,8 @@ class ScriptedHost final : public Host,
     /// "xorRectangle Edit 10 20 60 45".
     void xorRectangle(Window window, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                       std::int16_t y2) override;
+    /// "dropXorRectangles Edit".
+    void dropXorRectangles(Window window) override;
     /// "setMenuItem 3 grayed" or "setMenuItem 3 enabled".
     void setMenuItem(int command, MenuItemState state) override;
     /// "setScrollRange Edit 11 32".
