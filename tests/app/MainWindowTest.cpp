@@ -574,6 +574,7 @@ TEST_F(MainWindowTest, ExitAsksTheWindowToCloseAndTheDialogCommandsRunTheirDialo
         host.queueDialogResult(1);
         window.dispatch(command);
     }
-    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_ABOUT", "runModal D_LAYOUTPARTS",
-                                                    "runModal D_MIDISETUP"}));
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"runModal D_ABOUT", "runModal D_LAYOUTPARTS",
+                                        "invalidate StatusBar erase", "runModal D_MIDISETUP"}));
 }
