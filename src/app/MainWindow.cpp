@@ -139,7 +139,8 @@ void MainWindow::CmNew() {
 }
 
 void MainWindow::CmOpen() {
-    if (const std::optional<std::string> path = m_host.files().chooseFileToOpen("*.SRN")) {
+    if (const std::optional<std::string> path =
+            m_host.files().chooseFileToOpen({.title = "Open", .filter = "*.SRN"})) {
         openFile(*path);
         return;
     }
@@ -210,7 +211,8 @@ void MainWindow::CmSaveAs() {
 }
 
 SaveOutcome MainWindow::SaveAs() {
-    const std::optional<std::string> chosen = m_host.files().chooseFileToSave("");
+    const std::optional<std::string> chosen =
+        m_host.files().chooseFileToSave({.title = "Save As", .filter = "*.SRN"});
     if (!chosen)
         return SaveOutcome::NotSaved;
     const std::string path = withDefaultExtension(*chosen, ScoreExtension);
@@ -251,7 +253,7 @@ bool MainWindow::mayWrite(const std::string& path) {
 
 void MainWindow::CmCreateMidi() {
     const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
-        m_rememberedName.empty() ? std::string("*.mid") : m_rememberedName);
+        {.title = "Create MIDI", .filter = "*.mid", .name = m_rememberedName});
     if (!chosen)
         return;
     const std::string path = withDefaultExtension(*chosen, MidiExtension);

@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
          [&] { host.queueFile(file("fresh")); }, true, false, "fresh", "SORVEN fresh",
          MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
          [&] {
-             EXPECT_TRUE(logHas(host, "chooseFileToSave \"\""));
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"Save As\" \"*.SRN\" \"\""));
              EXPECT_EQ(fileBytes(file("fresh.SRN")), written(melody));
          }},
         {"Save writes back to the file opened", Prior::ModifiedOld, Command::Save, [] {}, true,
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
          [&] {
              EXPECT_EQ(fileBytes(file("old.SRN")), written(melody));
              EXPECT_FALSE(fs::exists("old.srn"));
-             EXPECT_FALSE(logHas(host, "chooseFileToSave \"\""));
+             EXPECT_FALSE(logHas(host, "chooseFileToSave \"Save As\" \"*.SRN\" \"\""));
          }},
         {"Save As a name without extension", Prior::ModifiedOld, Command::SaveAs,
          [&] { host.queueFile(file("tune")); }, true, false, "tune", "SORVEN tune",
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
              const std::vector<std::uint8_t> midi = fileBytes(file("tune.MID"));
              ASSERT_GE(midi.size(), 4u);
              EXPECT_EQ(std::string(midi.begin(), midi.begin() + 4), "MThd");
-             EXPECT_TRUE(logHas(host, "chooseFileToSave \"old\""));
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"Create MIDI\" \"*.mid\" \"old\""));
          }},
     };
     for (const Row& row : rows) {

@@ -139,11 +139,11 @@ def write_melody(session):
     editor.click_staff(0, PASTE_COLUMN * COLUMN + 5, 12)
 
 
-def choose_file(session, name):
-    session.wait_active("Save As")
+def choose_file(session, title, name):
+    session.wait_active(title)
     session.type(name)
     session.key("Return")
-    session.wait_gone("Save As")
+    session.wait_gone(title)
 
 
 def exit_editor(session, expect_question):
@@ -228,13 +228,13 @@ def main():
         if arguments.output == "save":
             print("File > Save as... tune")
             session.menu("f", ["a"])
-            choose_file(session, "tune")
+            choose_file(session, "Save As", "tune")
             wait_for("the title to name the saved melody",
                      lambda: session.xdotool("getwindowname", session.main) == "SORVEN tune")
         else:
             print("File > Create MIDI... tune")
             session.menu("f", ["c"])
-            choose_file(session, "tune")
+            choose_file(session, "Create MIDI", "tune")
         session.screenshot("end")
         # Exit with the palettes still open: closing the main window ends the editor.
         exit_editor(session, expect_question=arguments.output == "midi")

@@ -9,26 +9,24 @@
 
 QtFileHost::QtFileHost(const QtWindowHost& windows) : m_windows(windows) {}
 
-std::optional<std::string> QtFileHost::chooseFileToOpen(std::string_view initial) {
-    return choose(Purpose::Open, initial);
+std::optional<std::string> QtFileHost::chooseFileToOpen(const FileChoice& choice) {
+    return choose(Purpose::Open, choice);
 }
 
-std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view initial) {
-    return choose(Purpose::Save, initial);
+std::optional<std::string> QtFileHost::chooseFileToSave(const FileChoice& choice) {
+    return choose(Purpose::Save, choice);
 }
 
-std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view initial) {
-    const QString text = latin1(initial);
-    const bool isPattern = text.contains(u'*') || text.contains(u'?');
-    QFileDialog chooser(m_windows.widget(Window::Main));
+std::optional<std::string> QtFileHost::choose(Purpose purpose, const FileChoice& choice) {
+    QFileDialog chooser(m_windows.widget(Window::Main), latin1(choice.title));
     chooser.setDirectory(QDir::currentPath());
     // Native choosers match patterns case-sensitively; score files exist as .SRN and .srn.
+    const QString text = latin1(choice.filter);
     const QString lower = text.toLower();
     const QString upper = text.toUpper();
-    const QString filter = lower == upper ? text : upper + u' ' + lower;
-    chooser.setNameFilter(isPattern ? filter : QStringLiteral("*"));
-    if (!isPattern && !text.isEmpty())
-        chooser.selectFile(text);
+    chooser.setNameFilter(lower == upper ? text : upper + u' ' + lower);
+    if (!choice.name.empty())
+        chooser.selectFile(latin1(choice.name));
     switch (purpose) {
     case Purpose::Open:
         chooser.setAcceptMode(QFileDialog::AcceptOpen);

@@ -65,7 +65,8 @@ class QtPdfDriver final : public PrinterDriver {
     }
 
     std::unique_ptr<PrintDevice> createDevice() override {
-        const std::optional<std::string> path = m_files.chooseFileToSave("*.pdf");
+        const std::optional<std::string> path =
+            m_files.chooseFileToSave({.title = "Print to File", .filter = "*.pdf"});
         if (!path)
             return nullptr;
         // As the editor's own files do, a name typed without extension gets the chooser's.

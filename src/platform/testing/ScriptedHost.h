@@ -96,10 +96,10 @@ class ScriptedHost final : public Host,
     [[nodiscard]] std::unique_ptr<ModelessWindow> showModeless(Dialog& dialog,
                                                                Window owner) override;
 
-    /// "chooseFileToOpen \"*.SRN\"".
-    [[nodiscard]] std::optional<std::string> chooseFileToOpen(std::string_view initial) override;
-    /// "chooseFileToSave \"*.mid\"".
-    [[nodiscard]] std::optional<std::string> chooseFileToSave(std::string_view initial) override;
+    /// "chooseFileToOpen \"Open\" \"*.SRN\" \"\"": the title, the filter and the name.
+    [[nodiscard]] std::optional<std::string> chooseFileToOpen(const FileChoice& choice) override;
+    /// "chooseFileToSave \"Create MIDI\" \"*.mid\" \"tune\"".
+    [[nodiscard]] std::optional<std::string> chooseFileToSave(const FileChoice& choice) override;
 
     /// The cursors the artwork has.
     [[nodiscard]] const Cursor* namedCursor(std::string_view name) override;
@@ -162,7 +162,7 @@ class ScriptedHost final : public Host,
     };
 
     [[nodiscard]] std::optional<std::string> nextFile(std::string_view call,
-                                                      std::string_view initial);
+                                                      const FileChoice& choice);
     [[nodiscard]] const std::map<int, std::string>& formTexts(const Dialog& dialog) const;
     [[nodiscard]] WindowState& state(Window window);
     [[nodiscard]] const WindowState& state(Window window) const;

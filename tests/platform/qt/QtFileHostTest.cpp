@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -38,7 +39,7 @@ Outcome chooseTyped(const std::string& typed) {
         // accept() is the chooser's own OK, with its checks of the name.
         QMetaObject::invokeMethod(chooser, "accept", Qt::DirectConnection);
     });
-    outcome.path = files.chooseFileToOpen("*.SRN");
+    outcome.path = files.chooseFileToOpen({.title = "Open", .filter = "*.SRN"});
     return outcome;
 }
 
@@ -62,4 +63,66 @@ TEST(QtFileHostTest, OpenHandsBackAnExistingFile) {
 
     EXPECT_FALSE(outcome.refusedByChooser);
     EXPECT_EQ(outcome.path, directory / "tune.SRN");
+}
+
+TEST(QtFileHostTest, EachChooserShowsItsTitleFilterAndName) {
+    struct Case {
+        const char* name;
+        QFileDialog::AcceptMode mode;
+        FileChoice choice;
+        QStringList filters;
+        QString file;
+    };
+    const Case cases[] = {
+        {"open",
+         QFileDialog::AcceptOpen,
+         {.title = "Open", .filter = "*.SRN"},
+         {"*.SRN *.srn"},
+         ""},
+        {"save as",
+         QFileDialog::AcceptSave,
+         {.title = "Save As", .filter = "*.SRN"},
+         {"*.SRN *.srn"},
+         ""},
+        {"create MIDI with the melody's name",
+         QFileDialog::AcceptSave,
+         {.title = "Create MIDI", .filter = "*.mid", .name = "tune"},
+         {"*.MID *.mid"},
+         "tune"},
+        {"print to file",
+         QFileDialog::AcceptSave,
+         {.title = "Print to File", .filter = "*.pdf"},
+         {"*.PDF *.pdf"},
+         ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QtWindowHost windows;
+        QtFileHost files(windows);
+        QString title;
+        QStringList filters;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QString file;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            title = chooser->windowTitle();
+            filters = chooser->nameFilters();
+            mode = chooser->acceptMode();
+            const QStringList selected = chooser->selectedFiles();
+            file = selected.isEmpty() ? QString() : QFileInfo(selected.front()).fileName();
+            chooser->reject();
+        });
+        const std::optional<std::string> chosen = row.mode == QFileDialog::AcceptOpen
+                                                      ? files.chooseFileToOpen(row.choice)
+                                                      : files.chooseFileToSave(row.choice);
+        EXPECT_EQ(chosen, std::nullopt);
+        EXPECT_EQ(title.toStdString(), row.choice.title);
+        EXPECT_EQ(filters, row.filters);
+        EXPECT_EQ(mode, row.mode);
+        // Without a name the chooser stands on its directory.
+        if (!row.file.isEmpty()) {
+            EXPECT_EQ(file, row.file);
+        }
+    }
 }
