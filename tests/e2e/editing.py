@@ -14,7 +14,7 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
-from xsession import Failure, Session, wait_for  # noqa: E402
+from xsession import Failure, Session, run, wait_for  # noqa: E402
 
 # Where the main window puts its children, from the top-left of its client area.
 TOOL_BOX = (4, 4)
@@ -247,8 +247,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        sys.exit(1)
+    run(main)

@@ -11,8 +11,8 @@ import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
-from editing import BLOCK, PENCIL, STAFF_TOPS, Editor, check  # noqa: E402
-from xsession import Failure, Session, wait_for  # noqa: E402
+from editing import BLOCK, PENCIL, STAFF_TOPS, Editor, check, exit_editor  # noqa: E402
+from xsession import Session, run, wait_for  # noqa: E402
 
 PALETTE_TITLES = ["NOTES", "CLEFS", "BEATS", "BARS"]
 CRESCENDO_FACE = 1504
@@ -40,12 +40,9 @@ def quit_with_palettes(session):
         session.menu("s", ["Down"] * index + ["Return"])
         wait_for(f"the {title} palette", lambda: session.windows(title))
     session.screenshot("palettes")
-    print("File > Exit with", len(PALETTE_TITLES), "palettes open")
-    session.menu("f", ["x"])
+    print("with", len(PALETTE_TITLES), "palettes open")
     # A new melody with one system is modified: the question comes first.
-    session.wait_active("Warning")
-    session.key("n")
-    session.wait_editor_exit()
+    exit_editor(session, expect_question=True)
 
 
 def refusal_clicked_away(session):
@@ -74,10 +71,7 @@ def refusal_clicked_away(session):
     wait_for("the refusal to close", lambda: box not in session.popups())
     # The mouse works in the editor again: the eraser's right button takes the crescendo.
     editor.session.xdotool("mousemove", *editor.on_staff(0, 30, 40), "click", 3)
-    session.menu("f", ["x"])
-    session.wait_active("Warning")
-    session.key("n")
-    session.wait_editor_exit()
+    exit_editor(session, expect_question=True)
 
 
 def region(picture, left, top, right, bottom):
@@ -116,10 +110,7 @@ def rubber_band_scrolled(session):
     after = region(session.picture(), left, top, right, bottom)
     changed = sum(a != b for row_a, row_b in zip(before, after) for a, b in zip(row_a, row_b))
     check(changed == 0, f"{changed} pixels below the staff changed by the drag")
-    session.menu("f", ["x"])
-    session.wait_active("Warning")
-    session.key("n")
-    session.wait_editor_exit()
+    exit_editor(session, expect_question=True)
 
 
 def main():
@@ -138,8 +129,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        sys.exit(1)
+    run(main)

@@ -35,7 +35,15 @@ class EditWindowTest : public ::testing::Test, protected Editing {
         return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     }
 
+    /// The Dynamics palette's crescendo as the current tool.
+    void pickCrescendo() {
+        crescendo.tool = SymbolTools::instance().dynamics()[4];
+        state.currentTool = EditingTool::PaletteTool;
+        state.currentPalette = &crescendo;
+    }
+
     EditingState state;
+    FakePalette crescendo;
     StatusBar statusBar{melody};
     EditWindow window{melody, state, selection, statusBar, host};
 };
@@ -192,10 +200,7 @@ TEST_F(EditWindowTest, AScrollWithoutABandDrawsNothing) {
 // A message box shown while the edit window holds the capture could not be clicked.
 TEST_F(EditWindowTest, TheDragReleasesTheMouseBeforeItsRefusalIsShown) {
     addPart(melody, 1, {65});
-    FakePalette palette;
-    palette.tool = SymbolTools::instance().dynamics()[4];
-    state.currentTool = EditingTool::PaletteTool;
-    state.currentPalette = &palette;
+    pickCrescendo();
     press(left + 15, 70);
     release(left + 75, 70);
     ASSERT_EQ(contents(staff(0)), "| Hairpin@30-70");
@@ -225,10 +230,7 @@ TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowT
 
 TEST_F(EditWindowTest, AHairpinDragShowsNoBandAndSpansTheColumnsAfterThePress) {
     addPart(melody, 1, {65});
-    FakePalette palette;
-    palette.tool = SymbolTools::instance().dynamics()[4];
-    state.currentTool = EditingTool::PaletteTool;
-    state.currentPalette = &palette;
+    pickCrescendo();
     press(left + 15, 70);
     move(left + 40, 70);
     release(left + 75, 70);
