@@ -144,8 +144,8 @@ std::optional<ScorePrintout::PartPage> ScorePrintout::partPage(const Melody& mel
 void ScorePrintout::renderPage(Surface& surface, int pageNumber, Size, const Band&) {
     const Size page = logicalPage(surface.deviceSize(), m_melody.staffWidth());
     if (!m_pageHeight) {
-        // Counted as the command planned the job: the pages that staves too far apart for
-        // eight to a page take besides.
+        // The job was counted at eight (or six) staves a page; staves too far apart for that
+        // many on this device's page need more pages.
         m_pageHeight = page.height;
         m_pagesRemaining =
             clampedCount(m_pagesRemaining + pageCount(m_melody, page.height) - pageCount(m_melody));
