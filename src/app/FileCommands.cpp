@@ -68,7 +68,8 @@ void FileCommands::CmNew() {
 }
 
 void FileCommands::CmOpen() {
-    if (const std::optional<std::string> path = m_host.files().chooseFileToOpen("*.SRN")) {
+    if (const std::optional<std::string> path =
+            m_host.files().chooseFileToOpen({.title = "Open", .filter = "*.SRN"})) {
         openFile(*path);
         return;
     }
@@ -149,7 +150,8 @@ void FileCommands::CmSaveAs() {
 }
 
 SaveOutcome FileCommands::SaveAs() {
-    const std::optional<std::string> chosen = m_host.files().chooseFileToSave("");
+    const std::optional<std::string> chosen =
+        m_host.files().chooseFileToSave({.title = "Save As", .filter = "*.SRN"});
     if (!chosen)
         return SaveOutcome::NotSaved;
     const std::string path = withDefaultExtension(*chosen, ScoreExtension);
@@ -179,7 +181,7 @@ SaveOutcome FileCommands::writeScore(const std::string& path) {
 
 void FileCommands::CmCreateMidi() {
     const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
-        m_rememberedName.empty() ? std::string("*.mid") : m_rememberedName);
+        {.title = "Create MIDI", .filter = "*.mid", .name = m_rememberedName});
     if (!chosen)
         return;
     const std::string path = withDefaultExtension(*chosen, MidiExtension);

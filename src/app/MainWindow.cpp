@@ -147,6 +147,8 @@ void MainWindow::CmDelete() {
 void MainWindow::CmLayoutParts() {
     PartsLayoutDialog dialog(m_melody, m_host);
     static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    // The status bar names the displayed part, which the dialog may have renamed.
+    m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
 }
 
 void MainWindow::CmLayoutPage() {

@@ -79,6 +79,11 @@ void QtEditWindow::mouseMoveEvent(QMouseEvent* event) {
     m_logic.WMMouseMove(clientPoint(event), scrollPosition());
 }
 
+void QtEditWindow::scrollContentsBy(int dx, int dy) {
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
+    m_logic.Scrolled(scrollPosition());
+}
+
 bool QtEditWindow::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Enter)
         m_logic.WMSetCursor();

@@ -21,6 +21,7 @@ class QtEditWindow final : public QAbstractScrollArea {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
   private:
     [[nodiscard]] ScrollUnits scrollPosition() const;

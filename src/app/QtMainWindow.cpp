@@ -117,8 +117,10 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // Closing the main window ends the editor, also while palettes are still open: they are
-    // windows of their own, which would otherwise keep the application running.
-    QCoreApplication::quit();
+    // windows of their own, which would otherwise keep the application running. A request
+    // to quit would not do: it asks every window to close first, and a palette takes its
+    // close as its own command and refuses the window system's, which cancels the quit.
+    QCoreApplication::exit(0);
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {

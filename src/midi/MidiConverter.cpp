@@ -21,6 +21,15 @@ std::uint8_t clampToMidi(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 127));
 }
 
+// The symbols number their pitches with middle C at 48; General MIDI has it at 60, and a file
+// played or imported elsewhere would sound an octave below the staff.
+constexpr int soundingOctave = 12;
+
+// A length below 0 comes only from a damaged file; it takes no time, so time never runs back.
+std::int64_t ticksOf(std::int16_t length) {
+    return std::max<std::int16_t>(length, 0);
+}
+
 } // namespace
 
 std::optional<MidiError> MidiConverter::walk(const Part& part) {
@@ -82,7 +91,7 @@ MidiConverter::Walk MidiConverter::walkSymbol(const PointObject& symbol) {
         playNote();
         break;
     case MidiKind::Rest:
-        m_time += m_b + m_b / 2;
+        m_time += ticksOf(m_b) + ticksOf(m_b) / 2;
         break;
     case MidiKind::Clef:
         m_clefKind = m_a;
@@ -102,13 +111,16 @@ MidiConverter::Walk MidiConverter::walkSymbol(const PointObject& symbol) {
 }
 
 // The note sounds for two thirds of its length and is silent for the last third; the notes of
-// a chord end together at the latest of their ends.
+// a chord end together at the latest of their ends. A note of no length is not written: its
+// note-on and note-off at one tick would sound nothing and could cut another note short.
 void MidiConverter::playNote() {
-    const std::uint8_t note = clampToMidi(m_a + accidental(m_c));
-    m_events.append(static_cast<std::uint32_t>(m_time), MidiEvent::NoteOn, note);
-    m_time += m_b;
-    m_events.append(static_cast<std::uint32_t>(m_time), MidiEvent::NoteOff, note);
-    m_time += m_b / 2;
+    const std::uint8_t note = clampToMidi(m_a + accidental(m_c) + soundingOctave);
+    const std::int64_t length = ticksOf(m_b);
+    if (length > 0) {
+        m_events.append(static_cast<std::uint32_t>(m_time), MidiEvent::NoteOn, note);
+        m_events.append(static_cast<std::uint32_t>(m_time + length), MidiEvent::NoteOff, note);
+    }
+    m_time += length + length / 2;
     m_time = std::max(m_time, m_chordEnd);
     m_chordEnd = m_time;
 }

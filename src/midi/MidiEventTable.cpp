@@ -4,8 +4,14 @@
 
 namespace {
 
-// A function object rather than a function, so that the sorts inline the comparison.
-constexpr auto earlier = [](const MidiEvent& a, const MidiEvent& b) { return a.time < b.time; };
+// A function object rather than a function, so that the sorts inline the comparison. At one
+// tick the note-offs go first: a note that starts where a note of the same pitch on another
+// staff ends would otherwise be switched off as soon as it sounds.
+constexpr auto earlier = [](const MidiEvent& a, const MidiEvent& b) {
+    if (a.time != b.time)
+        return a.time < b.time;
+    return a.status == MidiEvent::NoteOff && b.status != MidiEvent::NoteOff;
+};
 
 } // namespace
 

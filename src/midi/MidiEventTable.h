@@ -30,8 +30,9 @@ class MidiEventTable {
     /// The events appended from now on belong to the next staff. Only a hint for sortByTime:
     /// a staff's events are nearly in time order, and only the staves of one system overlap.
     void startStaff() { m_staffStarts.push_back(m_events.size()); }
-    /// Orders the events by time as unsigned values; events of one time keep the order in which
-    /// they were made, so that a file is the same on every export.
+    /// Orders the events by time as unsigned values, the note-offs of a time before its
+    /// note-ons; otherwise events of one time keep the order in which they were made, so that a
+    /// file is the same on every export.
     void sortByTime();
 
     [[nodiscard]] const std::vector<MidiEvent>& events() const { return m_events; }

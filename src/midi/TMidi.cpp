@@ -9,6 +9,22 @@
 #include <array>
 #include <cassert>
 
+namespace {
+
+// General MIDI plays channel 10 (9 counting from 0) as a drum kit whatever its program, so the
+// parts skip it; sixteen parts need every channel, and the sixteenth gets the one left.
+std::uint8_t channelOf(int trackNumber) {
+    constexpr int percussion = 9;
+    constexpr int lastPart = Melody::MaxParts - 1;
+    if (trackNumber < percussion)
+        return static_cast<std::uint8_t>(trackNumber);
+    if (trackNumber < lastPart)
+        return static_cast<std::uint8_t>(trackNumber + 1);
+    return percussion;
+}
+
+} // namespace
+
 std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::string& path) {
     // The whole file is made in memory and then replaces the old one in one step, so that a
     // failed or killed export never leaves a file cut short.
@@ -38,7 +54,7 @@ std::optional<MidiError> TMidi::writePartTrack(const Melody& melody, int trackNu
     if (auto error = converter.walk(part))
         return error;
 
-    const auto channel = static_cast<std::uint8_t>(trackNumber);
+    const std::uint8_t channel = channelOf(trackNumber);
     writer.writeControlChange(channel, 0, 0);
     writer.writeProgramChange(
         channel, static_cast<std::uint8_t>(std::clamp<int>(part.instrument(), 0, 127)));

@@ -10,7 +10,7 @@ class Melody;
 class MidiFileWriter;
 
 /// The MIDI export: a Standard MIDI File of format 1 at 96 ticks per quarter note, a tempo track
-/// and then one track per part, each on the channel of the part's index.
+/// and then one track per part, each on a channel of its own that is not the percussion channel.
 class TMidi {
   public:
     static constexpr std::int16_t Division = 96;
@@ -22,8 +22,9 @@ class TMidi {
     /// The same file into the writer's memory.
     [[nodiscard]] static std::optional<MidiError> write(const Melody& melody,
                                                         MidiFileWriter& writer);
-    /// The body of the track of part trackNumber, on channel trackNumber: bank, program, 4/4,
-    /// tempo, then the part's notes in time order, each event with its own status byte.
+    /// The body of the track of part trackNumber: bank, program, 4/4, tempo, then the part's
+    /// notes in time order, each event with its own status byte. Parts 0 to 8 play on the
+    /// channel of their index, parts 9 to 14 one channel higher, part 15 on channel 9.
     [[nodiscard]] static std::optional<MidiError>
     writePartTrack(const Melody& melody, int trackNumber, MidiFileWriter& writer);
     /// 60 000 000 / tempo, truncated. A tempo of 0 or below, only found in a damaged file,

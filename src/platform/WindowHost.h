@@ -50,6 +50,9 @@ class WindowHost {
     /// the same rectangle again restores the window. Client coordinates.
     virtual void xorRectangle(Window window, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                               std::int16_t y2) = 0;
+    /// Takes every rectangle that xorRectangle left on the window off it at once, also those
+    /// that a scroll has moved away from where they were drawn.
+    virtual void dropXorRectangles(Window window) = 0;
 
     /// Enables or grays the main menu's item with that command number.
     virtual void setMenuItem(int command, MenuItemState state) = 0;

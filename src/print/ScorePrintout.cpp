@@ -24,19 +24,19 @@ int validMultiplicity(std::int16_t multiplicity) {
 /// The logical page: the staff width across the printable width in whole device pixels per
 /// unit, and 3.6 device pixels to a unit downwards. A staff width wider than the page (or
 /// none at all) leaves no whole pixel per unit, and draws one unit to a pixel instead.
-void scaleToPage(Surface& surface, std::int16_t staffWidth) {
-    const Size device = surface.deviceSize();
+Size logicalPage(Size device, std::int16_t staffWidth) {
     // The width is divided as an unsigned number, as the stored 16 bits have always been.
     const unsigned units = std::uint16_t(staffWidth);
     const unsigned pixelsPerUnit =
         units == 0 ? 0 : unsigned(std::max<int>(device.width, 0)) / units;
-    if (pixelsPerUnit == 0) {
-        surface.setScale(device, device);
-        return;
-    }
-    const Size window{std::int16_t(unsigned(device.width) / pixelsPerUnit),
-                      std::int16_t(device.height * 10 / 36)};
-    surface.setScale(window, device);
+    if (pixelsPerUnit == 0)
+        return device;
+    return {std::int16_t(unsigned(device.width) / pixelsPerUnit),
+            std::int16_t(device.height * 10 / 36)};
+}
+
+std::int16_t clampedCount(int pages) {
+    return std::int16_t(std::min<int>(pages, std::numeric_limits<std::int16_t>::max()));
 }
 
 void line(Surface& surface, int x1, int y1, int x2, int y2) {
@@ -83,27 +83,57 @@ int ScorePrintout::stavesPerPage(std::int16_t multiplicity) {
     return MaxStavesPerPage / m * m;
 }
 
-int ScorePrintout::pagesOf(const Part& part) {
+std::vector<int> ScorePrintout::pageStarts(const Part& part, int pageHeight) {
+    const int m = validMultiplicity(part.multiplicity());
     const int perPage = stavesPerPage(part.multiplicity());
-    return std::max(1, (part.staves().count() + perPage - 1) / perPage);
+    const auto& staves = part.staves();
+    const int count = staves.count();
+    std::vector<int> starts{0};
+    int onPage = 0;
+    for (int first = 0; first < count; first += m) {
+        const int last = std::min(first + m, count) - 1;
+        const int systemStaves = last - first + 1;
+        // The first system of a page always goes on it, however far down it lies.
+        if (onPage > 0) {
+            const int offset = pageOffset(part, int(starts.size()), starts.back());
+            const bool full = onPage + systemStaves > perPage;
+            const bool below = staves.at(last).top() - offset + Staff::Height >= pageHeight;
+            if (full || below) {
+                starts.push_back(first);
+                onPage = 0;
+            }
+        }
+        onPage += systemStaves;
+    }
+    return starts;
 }
 
-std::int16_t ScorePrintout::pageCount(const Melody& melody) {
+int ScorePrintout::pageOffset(const Part& part, int page, int firstStaff) {
+    if (page == 1 || firstStaff >= part.staves().count())
+        return 0;
+    return part.staves().at(firstStaff).top();
+}
+
+int ScorePrintout::pagesOf(const Part& part, int pageHeight) {
+    return int(pageStarts(part, pageHeight).size());
+}
+
+std::int16_t ScorePrintout::pageCount(const Melody& melody, int pageHeight) {
     int pages = 0;
     const auto& parts = melody.parts();
     for (int k = 0; k < parts.count(); ++k)
-        pages += pagesOf(parts.at(k));
-    return std::int16_t(std::min<int>(pages, std::numeric_limits<std::int16_t>::max()));
+        pages += pagesOf(parts.at(k), pageHeight);
+    return clampedCount(pages);
 }
 
-std::optional<ScorePrintout::PartPage> ScorePrintout::partPage(const Melody& melody,
-                                                               int pageNumber) {
+std::optional<ScorePrintout::PartPage> ScorePrintout::partPage(const Melody& melody, int pageNumber,
+                                                               int pageHeight) {
     if (pageNumber < 1)
         return std::nullopt;
     const auto& parts = melody.parts();
     int first = 1;
     for (int k = 0; k < parts.count(); ++k) {
-        const int pages = pagesOf(parts.at(k));
+        const int pages = pagesOf(parts.at(k), pageHeight);
         if (pageNumber < first + pages)
             return PartPage{k, pageNumber - first + 1};
         first += pages;
@@ -112,10 +142,21 @@ std::optional<ScorePrintout::PartPage> ScorePrintout::partPage(const Melody& mel
 }
 
 void ScorePrintout::renderPage(Surface& surface, int pageNumber, Size, const Band&) {
-    const std::optional<PartPage> where = partPage(m_melody, pageNumber);
+    const Size page = logicalPage(surface.deviceSize(), m_melody.staffWidth());
+    if (!m_pageHeight) {
+        // The job was counted at eight (or six) staves a page; staves too far apart for that
+        // many on this device's page need more pages.
+        m_pageHeight = page.height;
+        m_pagesRemaining =
+            clampedCount(m_pagesRemaining + pageCount(m_melody, page.height) - pageCount(m_melody));
+    }
+    const std::optional<PartPage> where = partPage(m_melody, pageNumber, *m_pageHeight);
     if (!where)
         return;
-    drawPage(surface, m_melody.parts().at(where->part), where->part, where->page);
+    surface.setScale(page, surface.deviceSize());
+    if (where->page == 1)
+        surface.text(HeaderX, HeaderY, "Part " + std::to_string(where->part + 1));
+    drawPage(surface, m_melody.parts().at(where->part), where->page, *m_pageHeight);
 }
 
 bool ScorePrintout::hasMorePages() {
@@ -125,22 +166,19 @@ bool ScorePrintout::hasMorePages() {
     return m_pagesRemaining > 0;
 }
 
-void ScorePrintout::drawPage(Surface& surface, const Part& part, int partIndex, int page) const {
-    scaleToPage(surface, m_melody.staffWidth());
-    if (page == 1)
-        surface.text(HeaderX, HeaderY, "Part " + std::to_string(partIndex + 1));
-
-    const int m = validMultiplicity(part.multiplicity());
-    const int perPage = stavesPerPage(part.multiplicity());
-    const int pixelsPerStaff = m_melody.pixelsPerStaff();
-    // Later pages have no header line, so their first staff moves up by one staff distance
-    // to the top edge.
-    const int offset = (page - 1) * pixelsPerStaff * perPage + (page >= 2 ? pixelsPerStaff : 0);
-
+void ScorePrintout::drawPage(Surface& surface, const Part& part, int page, int pageHeight) const {
+    const std::vector<int> starts = pageStarts(part, pageHeight);
     const auto& staves = part.staves();
     const int count = staves.count();
+    const int first = starts[std::size_t(page - 1)];
+    const int end = std::size_t(page) < starts.size() ? starts[std::size_t(page)] : count;
+    // Later pages have no header line, so their first staff moves up to the top edge.
+    const int offset = pageOffset(part, page, first);
+
+    const int m = validMultiplicity(part.multiplicity());
+    const int pixelsPerStaff = m_melody.pixelsPerStaff();
     std::int16_t systemTop = 0;
-    for (int i = (page - 1) * perPage; i < count && i < page * perPage; ++i) {
+    for (int i = first; i < end; ++i) {
         const Staff& staff = staves.at(i);
         const auto top = std::int16_t(staff.top() - offset);
         drawStaffLines(surface, staff, top);

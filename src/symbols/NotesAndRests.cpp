@@ -183,7 +183,11 @@ void Rest::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
     const int column = staffLeft + x();
     if (m_duration == WholeNote || m_duration == HalfNote) {
         const int top = staffTop + (m_duration == WholeNote ? 7 : 10);
+        // The black brush fills the bar: with the surface's own white one, a printer whose
+        // units are several dots high shows only the outline.
+        const Colour previousBrush = surface.selectBrush(Colour::Black);
         drawRectangle(surface, column - 5, top, column + 5, top + 2);
+        surface.selectBrush(previousBrush);
     } else if (const RestPicture* picture = rowFor(restPictures, m_duration)) {
         drawPicture(surface, picture->name, cellLeft(staffLeft), staffTop + 2);
     }

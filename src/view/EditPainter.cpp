@@ -5,6 +5,7 @@
 #include "symbols/ContinuousObject.h"
 #include "symbols/PointObject.h"
 #include "view/BlockSelection.h"
+#include "view/ScoreLayout.h"
 #include "view/Scrolling.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::optional<VisibleSystems> EditPainter::Paint(Surface& surface, ScrollUnits s
     if (!m_melody.melodyOpen())
         return std::nullopt;
     if (m_melody.scoreDisplay() == ScoreDisplay::Score) {
-        paintScore(surface, client);
+        paintScore(surface, offset.y, client);
         return std::nullopt;
     }
     return paintPart(surface, offset.y, client);
@@ -141,39 +142,34 @@ void EditPainter::drawSelection(Surface& surface, int lastStaffOfSystem) const {
                        static_cast<std::int16_t>(last.top() + staffBand - top));
 }
 
-void EditPainter::paintScore(Surface& surface, Size client) const {
+void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client) const {
     const ObjectList<Part>& parts = m_melody.parts();
     const int spacing = m_melody.pixelsPerStaff();
     const int left = Staff::DefaultLeft;
     const int right = m_melody.staffWidth() + Staff::DefaultLeft;
-    int stavesPerSystem = 0;
-    int systems = 0;
-    for (int p = 0; p < parts.count(); ++p) {
-        const Part& part = parts.at(p);
-        stavesPerSystem += part.multiplicity();
-        systems = std::max(systems, part.staves().count() / part.multiplicity());
-    }
+    const ScoreLayout layout = ScoreLayout::of(m_melody);
     int y = 0;
     bool stop = false;
-    for (int r = 0; r < systems && !stop; ++r) {
+    for (int r = 0; r < layout.systems && !stop; ++r) {
         for (int p = 0; p < parts.count(); ++p) {
             const Part& part = parts.at(p);
             const int m = part.multiplicity();
             for (int k = 0; k < m; ++k) {
                 y += spacing;
+                // Down to the first row that reaches the bottom of the scrolled view. The rows
+                // above the view are drawn too, for the surface to clip: a symbol may stand
+                // far from its staff.
+                stop = y - scrollY >= client.height;
                 const int i = r * m + k;
-                if (i >= part.staves().count()) {
-                    stop = !staffInWindow(y, m_melody.staffWidth(), client);
+                if (i >= part.staves().count())
                     continue;
-                }
                 const Staff& staff = part.staves().at(i);
-                // The layout counts from the top of the score whatever the scroll position.
-                stop = !DrawStaffLines(surface, staff, y, 0, client);
+                static_cast<void>(DrawStaffLines(surface, staff, y, scrollY, client));
                 drawSymbols(surface, staff, left, static_cast<std::int16_t>(y),
                             static_cast<std::int16_t>(spacing), groupPosition(k, m));
             }
         }
-        const int systemTop = y - (stavesPerSystem - 1) * spacing;
+        const int systemTop = y - (layout.stavesPerSystem - 1) * spacing;
         verticalLine(surface, left, systemTop, y + Staff::Height);
         verticalLine(surface, right, systemTop, y + Staff::Height);
     }

@@ -36,8 +36,8 @@ class EditPainter {
     /// their symbols. The score paint lays the parts' systems out from the top of the score,
     /// each staff `pixelsPerStaff` below the one before and a part that has run out of
     /// systems leaving its place empty; it draws down to and including the first system
-    /// whose last staff does not reach into the window when scrolled to the top. Its symbols
-    /// get `pixelsPerStaff` as their spacing, which is what the single-part rule gives in that
+    /// whose last staff lies at or below the bottom of the scrolled window. Its symbols get
+    /// `pixelsPerStaff` as their spacing, which is what the single-part rule gives in that
     /// layout, and their group position within their part's system.
     [[nodiscard]] std::optional<VisibleSystems> Paint(Surface& surface, ScrollUnits scroll,
                                                       Size client) const;
@@ -45,7 +45,7 @@ class EditPainter {
   private:
     [[nodiscard]] VisibleSystems paintPart(Surface& surface, std::int16_t scrollY,
                                            Size client) const;
-    void paintScore(Surface& surface, Size client) const;
+    void paintScore(Surface& surface, std::int16_t scrollY, Size client) const;
     void drawSelection(Surface& surface, int lastStaffOfSystem) const;
 
     const Melody& m_melody;

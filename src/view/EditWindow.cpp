@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 EditWindow::EditWindow(Melody& melody, EditingState& state, BlockSelection& selection,
                        StatusBar& statusBar, Host& host)
@@ -156,31 +155,39 @@ void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
     if (m_host.windows().captureWindow() != Window::Edit)
         return;
     const Point p = toScore(client, scroll);
-    switch (m_dragMode) {
-    case DragMode::Span:
-        if (m_rubberBand)
-            DrawRubberBand(scroll);
-        m_dragX = p.x;
-        m_dragY = p.y;
-        if (m_dragX < m_anchorX)
-            std::swap(m_dragX, m_anchorX);
-        if (m_dragX != m_anchorX) {
-            const std::int16_t halfColumn = m_melody.objectWidth() / 2;
-            m_editor.PlaceSpanningSymbol(
-                *m_dragTool, static_cast<std::int16_t>(m_anchorX + halfColumn),
-                static_cast<std::int16_t>(m_dragX - halfColumn), m_anchorY);
-        }
-        break;
-    case DragMode::Hand:
-        m_dragX = p.x;
-        m_dragY = p.y;
-        m_editor.MoveColumn(m_anchorX, m_anchorY, m_dragX, m_dragY);
-        break;
+    if (m_rubberBand) {
+        DrawRubberBand(scroll);
+        m_host.windows().dropXorRectangles(Window::Edit);
     }
+    // The drag is over before it is applied: a message box that the placement or the move
+    // shows (a refused hairpin) must get the mouse, which the capture would keep from it.
     m_rubberBand = false;
     m_host.windows().releaseCapture();
     m_dragX = -1;
     m_dragY = -1;
+    switch (m_dragMode) {
+    case DragMode::Span: {
+        const std::int16_t from = std::min(m_anchorX, p.x);
+        const std::int16_t to = std::max(m_anchorX, p.x);
+        if (from == to)
+            return;
+        const std::int16_t halfColumn = m_melody.objectWidth() / 2;
+        m_editor.PlaceSpanningSymbol(*m_dragTool, static_cast<std::int16_t>(from + halfColumn),
+                                     static_cast<std::int16_t>(to - halfColumn), m_anchorY);
+        return;
+    }
+    case DragMode::Hand:
+        m_editor.MoveColumn(m_anchorX, m_anchorY, p.x, p.y);
+        return;
+    }
+}
+
+void EditWindow::Scrolled(ScrollUnits scroll) {
+    if (!m_rubberBand || m_dragX == -1)
+        return;
+    // The rectangles on the window stayed where they were drawn while the picture moved.
+    m_host.windows().dropXorRectangles(Window::Edit);
+    DrawRubberBand(scroll);
 }
 
 void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {

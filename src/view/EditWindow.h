@@ -38,8 +38,12 @@ class EditWindow {
     void WMLButtonDown(Point client, ScrollUnits scroll);
     /// Only the block tool's drag answers, by moving its rubber band.
     void WMMouseMove(Point client, ScrollUnits scroll);
-    /// Ends the drag under way, if any, and applies it.
+    /// Ends the drag under way, if any, and then applies it: the mouse is free again before
+    /// anything the drag does shows a message.
     void WMLButtonUp(Point client, ScrollUnits scroll);
+    /// The window has scrolled to `scroll`: a rubber band being shown is drawn again where
+    /// its corners now lie in the window.
+    void Scrolled(ScrollUnits scroll);
     /// Erases, whatever the tool.
     void WMRButtonDown(Point client, ScrollUnits scroll);
     /// Arrives after the press and release of the same click, which have already acted; only

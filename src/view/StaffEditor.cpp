@@ -5,6 +5,7 @@
 #include "symbols/NewSymbol.h"
 #include "symbols/SymbolTool.h"
 #include "view/BlockSelection.h"
+#include "view/ScoreLayout.h"
 #include "view/Scrolling.h"
 #include "view/SymbolOrder.h"
 
@@ -293,7 +294,12 @@ void StaffEditor::UpdateScrollRange() {
     // Whole scroll units, the sizes divided unsigned: a negative top, which only a damaged
     // file holds, reads as a far one rather than as a negative range.
     const auto width = static_cast<std::uint16_t>(m_melody.staffWidth());
-    const auto lastTop = static_cast<std::uint16_t>(staves.at(staves.count() - 1).top());
+    auto lastTop = static_cast<std::uint16_t>(staves.at(staves.count() - 1).top());
+    // Score display stacks every part, so it reaches further down than the displayed part;
+    // the score's coordinates end where 16-bit positions do.
+    if (m_melody.scoreDisplay() == ScoreDisplay::Score)
+        lastTop = static_cast<std::uint16_t>(
+            std::min(ScoreLayout::of(m_melody).lastStaffTop(m_melody.pixelsPerStaff()), INT16_MAX));
     m_host.windows().setScrollRange(
         Window::Edit, {.horizontal = static_cast<std::int16_t>(width / horizontalScrollUnit),
                        .vertical = static_cast<std::int16_t>(lastTop / verticalScrollUnit)});

@@ -56,7 +56,8 @@ class StaffEditor {
     void ApplyKeySignature(std::int16_t y, std::int16_t keySignature);
 
     /// Fits the edit window's scroll range to the staff width and the displayed part's last
-    /// staff; leaves it when no melody is open or the part has no staff.
+    /// staff, or in score display the last staff of the stacked score; leaves it when no
+    /// melody is open or the displayed part has no staff.
     void UpdateScrollRange();
 
   private:

@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
          [&] { host.queueFile(file("fresh")); }, true, false, "fresh", "SORVEN fresh",
          MenuItemState::Enabled, 0, ScoreDisplay::SinglePart,
          [&] {
-             EXPECT_TRUE(logHas(host, "chooseFileToSave \"\""));
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"Save As\" \"*.SRN\" \"\""));
              EXPECT_EQ(fileBytes(file("fresh.SRN")), written(melody));
          }},
         {"Save writes back to the file opened", Prior::ModifiedOld, Command::Save, [] {}, true,
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
          [&] {
              EXPECT_EQ(fileBytes(file("old.SRN")), written(melody));
              EXPECT_FALSE(fs::exists("old.srn"));
-             EXPECT_FALSE(logHas(host, "chooseFileToSave \"\""));
+             EXPECT_FALSE(logHas(host, "chooseFileToSave \"Save As\" \"*.SRN\" \"\""));
          }},
         {"Save As a name without extension", Prior::ModifiedOld, Command::SaveAs,
          [&] { host.queueFile(file("tune")); }, true, false, "tune", "SORVEN tune",
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, FileCommandsLeaveTheMelodyInTheStateOfTheirOutcome) {
              const std::vector<std::uint8_t> midi = fileBytes(file("tune.MID"));
              ASSERT_GE(midi.size(), 4u);
              EXPECT_EQ(std::string(midi.begin(), midi.begin() + 4), "MThd");
-             EXPECT_TRUE(logHas(host, "chooseFileToSave \"old\""));
+             EXPECT_TRUE(logHas(host, "chooseFileToSave \"Create MIDI\" \"*.mid\" \"old\""));
          }},
     };
     for (const Row& row : rows) {
@@ -616,6 +616,7 @@ TEST_F(MainWindowTest, ExitAsksTheWindowToCloseAndTheDialogCommandsRunTheirDialo
         host.queueDialogResult(1);
         window.dispatch(command);
     }
-    EXPECT_EQ(host.log(), (std::vector<std::string>{"runModal D_ABOUT", "runModal D_LAYOUTPARTS",
-                                                    "runModal D_MIDISETUP"}));
+    EXPECT_EQ(host.log(),
+              (std::vector<std::string>{"runModal D_ABOUT", "runModal D_LAYOUTPARTS",
+                                        "invalidate StatusBar erase", "runModal D_MIDISETUP"}));
 }

@@ -14,7 +14,7 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
-from xsession import Failure, Session, wait_for  # noqa: E402
+from xsession import Failure, Session, run, wait_for  # noqa: E402
 
 # Where the main window puts its children, from the top-left of its client area.
 TOOL_BOX = (4, 4)
@@ -43,7 +43,7 @@ class Note:
     y: int  # from the staff's top line down, 3 pixels a step
     duration: int
     sharp: bool = False
-    pitch: int = 0  # in the treble clef, middle C being 48
+    pitch: int = 0  # as it sounds in the treble clef, middle C being 60
 
     @property
     def x(self):
@@ -52,10 +52,10 @@ class Note:
 
 # Sharp last: the accidental stays chosen in the palette.
 NOTES = [
-    Note(0, 2, 12, QUARTER, pitch=59),  # B on the middle line
-    Note(0, 3, 9, EIGHTH, pitch=60),  # C a step above
-    Note(1, 2, 24, HALF, pitch=52),  # E on the bottom line of the second staff
-    Note(0, 4, 18, QUARTER, sharp=True, pitch=56),  # G sharp on the second line
+    Note(0, 2, 12, QUARTER, pitch=71),  # B on the middle line
+    Note(0, 3, 9, EIGHTH, pitch=72),  # C a step above
+    Note(1, 2, 24, HALF, pitch=64),  # E on the bottom line of the second staff
+    Note(0, 4, 18, QUARTER, sharp=True, pitch=68),  # G sharp on the second line
 ]
 BLOCK_COLUMNS = (2, 4)
 PASTE_COLUMN = 10
@@ -139,11 +139,11 @@ def write_melody(session):
     editor.click_staff(0, PASTE_COLUMN * COLUMN + 5, 12)
 
 
-def choose_file(session, name):
-    session.wait_active("Save As")
+def choose_file(session, title, name):
+    session.wait_active(title)
     session.type(name)
     session.key("Return")
-    session.wait_gone("Save As")
+    session.wait_gone(title)
 
 
 def exit_editor(session, expect_question):
@@ -228,13 +228,13 @@ def main():
         if arguments.output == "save":
             print("File > Save as... tune")
             session.menu("f", ["a"])
-            choose_file(session, "tune")
+            choose_file(session, "Save As", "tune")
             wait_for("the title to name the saved melody",
                      lambda: session.xdotool("getwindowname", session.main) == "SORVEN tune")
         else:
             print("File > Create MIDI... tune")
             session.menu("f", ["c"])
-            choose_file(session, "tune")
+            choose_file(session, "Create MIDI", "tune")
         session.screenshot("end")
         # Exit with the palettes still open: closing the main window ends the editor.
         exit_editor(session, expect_question=arguments.output == "midi")
@@ -247,8 +247,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        sys.exit(1)
+    run(main)

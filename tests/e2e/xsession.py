@@ -5,6 +5,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -18,6 +19,15 @@ FACE_SCALE = 2
 
 class Failure(Exception):
     pass
+
+
+def run(main):
+    """Runs a script's main, ending with status 1 and the reason when a check fails."""
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):

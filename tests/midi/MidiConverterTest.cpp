@@ -11,7 +11,7 @@
 
 namespace {
 
-// The events of the part in the order the walk made them, as "time:on60 time:off60 ...".
+// The events of the part in the order the walk made them, as "time:on72 time:off72 ...".
 std::string walked(const Part& part) {
     MidiConverter converter;
     EXPECT_FALSE(converter.walk(part));
@@ -51,7 +51,60 @@ TEST(MidiConverterTest, NoteSoundsForTwoThirdsOfItsLengthAndRestsTakeTheirWholeL
     add(staff, fakeRest(50, 64));
     add(staff, fakeNote(70, 64, 128, 2));
     add(staff, fakeBar(90));
-    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 64:off60 192:on64 320:off64");
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 64:off72 192:on76 320:off76");
+}
+
+TEST(MidiConverterTest, NotesSoundAnOctaveAboveTheNumbersTheSymbolsReport) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(30, 48, 64, 0));
+    add(staff, fakeSharpNote(50, 61, 64, 0));
+    EXPECT_EQ(notesPlayed(melody.parts().at(0)), "60 73");
+}
+
+TEST(MidiConverterTest, LengthsOfZeroOrBelowTakeNoTimeAndWriteNoNote) {
+    struct Row {
+        const char* name;
+        std::function<void(Staff&)> symbols;
+        const char* events;
+    };
+    const Row rows[] = {
+        {"note of length 0",
+         [](Staff& s) {
+             add(s, fakeNote(30, 60, 0, 0));
+             add(s, fakeNote(50, 62, 64, 1));
+         },
+         "0:on74 64:off74"},
+        {"note of negative length",
+         [](Staff& s) {
+             add(s, fakeNote(30, 60, -32768, 0));
+             add(s, fakeNote(50, 62, 64, 1));
+         },
+         "0:on74 64:off74"},
+        {"rest of negative length",
+         [](Staff& s) {
+             add(s, fakeNote(30, 60, 64, 0));
+             add(s, fakeRest(50, -32768));
+             add(s, fakeNote(70, 62, 64, 1));
+         },
+         "0:on72 64:off72 96:on74 160:off74"},
+        {"note of length 1, the shortest written", [](Staff& s) { add(s, fakeNote(30, 60, 1, 0)); },
+         "0:on72 1:off72"},
+        {"chord with a note of length 0 ends with its other note",
+         [](Staff& s) {
+             add(s, fakeNote(30, 60, 64, 0));
+             add(s, fakeNote(30, 64, 0, 2));
+             add(s, fakeNote(50, 62, 64, 1));
+         },
+         "0:on72 64:off72 96:on74 160:off74"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        row.symbols(staff);
+        EXPECT_EQ(walked(melody.parts().at(0)), row.events);
+    }
 }
 
 TEST(MidiConverterTest, ChordNotesStartTogetherAndTheNextSymbolFollowsTheLongest) {
@@ -62,8 +115,8 @@ TEST(MidiConverterTest, ChordNotesStartTogetherAndTheNextSymbolFollowsTheLongest
         const char* events;
     };
     const Row rows[] = {
-        {"short note first", 64, 128, "0:on60 64:off60 0:on64 128:off64 192:on67 256:off67"},
-        {"long note first", 128, 64, "0:on60 128:off60 0:on64 64:off64 192:on67 256:off67"},
+        {"short note first", 64, 128, "0:on72 64:off72 0:on76 128:off76 192:on79 256:off79"},
+        {"long note first", 128, 64, "0:on72 128:off72 0:on76 64:off76 192:on79 256:off79"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -84,7 +137,7 @@ TEST(MidiConverterTest, SilentSymbolBetweenTheNotesOfAChordKeepsItTogether) {
     add(staff, fakeNote(50, 64, 128, 2));
     add(staff, fakeSilent(60));
     add(staff, fakeNote(70, 67, 64, 4));
-    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 64:off60 0:on64 128:off64 192:on67 256:off67");
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 64:off72 0:on76 128:off76 192:on79 256:off79");
 }
 
 TEST(MidiConverterTest, RestAtTheXOfANoteStartsWithItAndEndsOnItsOwn) {
@@ -93,7 +146,7 @@ TEST(MidiConverterTest, RestAtTheXOfANoteStartsWithItAndEndsOnItsOwn) {
     add(staff, fakeNote(50, 60, 128, 0));
     add(staff, fakeRest(50, 64));
     add(staff, fakeNote(70, 62, 64, 1));
-    EXPECT_EQ(walked(melody.parts().at(0)), "0:on60 128:off60 96:on62 160:off62");
+    EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 128:off72 96:on74 160:off74");
 }
 
 TEST(MidiConverterTest, StavesOfASystemStartTogetherAndTheNextSystemAfterTheLongest) {
@@ -103,8 +156,8 @@ TEST(MidiConverterTest, StavesOfASystemStartTogetherAndTheNextSystemAfterTheLong
     add(addStaff(part), fakeNote(70, 48, 128, 0));
     add(addStaff(part), fakeNote(90, 62, 64, 1));
     add(addStaff(part), fakeNote(110, 50, 32, 1));
-    EXPECT_EQ(walked(part), "0:on60 64:off60 0:on48 128:off48 "
-                            "192:on62 256:off62 192:on50 224:off50");
+    EXPECT_EQ(walked(part), "0:on72 64:off72 0:on60 128:off60 "
+                            "192:on74 256:off74 192:on62 224:off62");
 }
 
 TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems) {
@@ -116,9 +169,9 @@ TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems)
     add(addStaff(part), fakeNote(110, 50, 32, 1));
     add(addStaff(part), fakeNote(130, 64, 64, 2));
     add(addStaff(part), fakeRest(150, 64));
-    EXPECT_EQ(walked(part), "0:on60 256:off60 0:on48 64:off48 "
-                            "384:on62 448:off62 384:on50 416:off50 "
-                            "480:on64 544:off64");
+    EXPECT_EQ(walked(part), "0:on72 256:off72 0:on60 64:off60 "
+                            "384:on74 448:off74 384:on62 416:off62 "
+                            "480:on76 544:off76");
 }
 
 TEST(MidiConverterTest, PartWithoutMultiplicityPlaysOneStaffAfterTheOther) {
@@ -126,7 +179,7 @@ TEST(MidiConverterTest, PartWithoutMultiplicityPlaysOneStaffAfterTheOther) {
     Part& part = addPart(melody, 0);
     add(addStaff(part), fakeNote(50, 60, 64, 0));
     add(addStaff(part), fakeNote(70, 62, 64, 1));
-    EXPECT_EQ(walked(part), "0:on60 64:off60 96:on62 160:off62");
+    EXPECT_EQ(walked(part), "0:on72 64:off72 96:on74 160:off74");
 }
 
 TEST(MidiConverterTest, StaffWithoutClefReadsWithTheClefOfAnEarlierStaff) {
@@ -149,6 +202,7 @@ TEST(MidiConverterTest, StaffWithoutClefReadsWithTheClefOfAnEarlierStaff) {
     EXPECT_EQ(static_cast<FakeSymbol&>(otherNote).clefKindAsked(), 0);
 }
 
+// The notes report the symbols' numbers; they sound an octave higher.
 TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
     struct Row {
         const char* name;
@@ -160,20 +214,20 @@ TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
         int played;
     };
     const Row rows[] = {
-        {"two sharps raise F", 1, 2, MidiKind::Note, 65, 3, 66},
-        {"two sharps raise C", 1, 2, MidiKind::Note, 60, 0, 61},
-        {"two sharps leave G", 1, 2, MidiKind::Note, 67, 4, 67},
-        {"one sharp leaves C", 1, 1, MidiKind::Note, 60, 0, 60},
-        {"seven sharps raise B", 1, 7, MidiKind::Note, 71, 6, 72},
-        {"sharp note on F in F sharp", 1, 1, MidiKind::SharpNote, 66, 3, 67},
-        {"flat note on B in B flat", 2, 1, MidiKind::FlatNote, 70, 6, 69},
-        {"three flats lower A", 2, 3, MidiKind::Note, 69, 5, 68},
-        {"three flats leave D", 2, 3, MidiKind::Note, 62, 1, 62},
-        {"seven flats lower F", 2, 7, MidiKind::Note, 65, 3, 64},
-        {"count 0 sets nothing", 1, 0, MidiKind::Note, 65, 3, 65},
-        {"count 8 sets nothing", 1, 8, MidiKind::Note, 65, 3, 65},
-        {"type 0 sets nothing", 0, 2, MidiKind::Note, 65, 3, 65},
-        {"type 3 sets nothing", 3, 2, MidiKind::Note, 65, 3, 65},
+        {"two sharps raise F", 1, 2, MidiKind::Note, 65, 3, 78},
+        {"two sharps raise C", 1, 2, MidiKind::Note, 60, 0, 73},
+        {"two sharps leave G", 1, 2, MidiKind::Note, 67, 4, 79},
+        {"one sharp leaves C", 1, 1, MidiKind::Note, 60, 0, 72},
+        {"seven sharps raise B", 1, 7, MidiKind::Note, 71, 6, 84},
+        {"sharp note on F in F sharp", 1, 1, MidiKind::SharpNote, 66, 3, 79},
+        {"flat note on B in B flat", 2, 1, MidiKind::FlatNote, 70, 6, 81},
+        {"three flats lower A", 2, 3, MidiKind::Note, 69, 5, 80},
+        {"three flats leave D", 2, 3, MidiKind::Note, 62, 1, 74},
+        {"seven flats lower F", 2, 7, MidiKind::Note, 65, 3, 76},
+        {"count 0 sets nothing", 1, 0, MidiKind::Note, 65, 3, 77},
+        {"count 8 sets nothing", 1, 8, MidiKind::Note, 65, 3, 77},
+        {"type 0 sets nothing", 0, 2, MidiKind::Note, 65, 3, 77},
+        {"type 3 sets nothing", 3, 2, MidiKind::Note, 65, 3, 77},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -201,7 +255,7 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              add(s, fakeBar(90));
              add(s, fakeNote(110, 65, 64, 3));
          },
-         "65 65 66"},
+         "77 77 78"},
         {"only the later of two naturals comes back at the bar", 2,
          [](Staff& s) {
              add(s, fakeNaturalNote(50, 65, 64, 3));
@@ -210,7 +264,7 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              add(s, fakeNote(110, 65, 64, 3));
              add(s, fakeNote(130, 60, 64, 0));
          },
-         "65 60 65 61"},
+         "77 72 77 73"},
         {"a natural on an unaltered letter keeps the earlier one to the end", 1,
          [](Staff& s) {
              add(s, fakeNaturalNote(50, 65, 64, 3));
@@ -220,13 +274,13 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              add(s, fakeBar(130));
              add(s, fakeNote(150, 65, 64, 3));
          },
-         "65 67 65 65"},
+         "77 79 77 77"},
         {"a bar without a natural changes nothing", 1,
          [](Staff& s) {
              add(s, fakeBar(50));
              add(s, fakeNote(70, 65, 64, 3));
          },
-         "66"},
+         "78"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -245,7 +299,7 @@ TEST(MidiConverterTest, NewStaffClearsTheKeySignature) {
     add(first, fakeClef(0, 1, 1));
     add(first, fakeNote(50, 65, 64, 3));
     add(addStaff(part), fakeNote(50, 65, 64, 3));
-    EXPECT_EQ(notesPlayed(part), "66 65");
+    EXPECT_EQ(notesPlayed(part), "78 77");
 }
 
 // Kept as the export has always behaved: the position compared with the previous symbol's
@@ -261,7 +315,7 @@ TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart)
     add(third, fakeClef(0, 0, 0));
     add(third, fakeNote(50, 62, 64, 1));
     addStaff(part);
-    EXPECT_EQ(walked(part), "0:on60 128:off60 0:on62 64:off62");
+    EXPECT_EQ(walked(part), "0:on72 128:off72 0:on74 64:off74");
 
     // With a note on the lonely staff the next system starts after the longest staff.
     Melody other;
@@ -274,10 +328,11 @@ TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart)
     add(otherThird, fakeClef(0, 0, 0));
     add(otherThird, fakeNote(50, 62, 64, 1));
     addStaff(otherPart);
-    EXPECT_EQ(walked(otherPart), "0:on60 128:off60 0:on48 64:off48 192:on62 256:off62");
+    EXPECT_EQ(walked(otherPart), "0:on72 128:off72 0:on60 64:off60 192:on74 256:off74");
 }
 
-TEST(MidiConverterTest, NoteNumbersAreClampedIntoTheMidiRange) {
+// The octave comes first, so a note only the symbols' numbering puts below 0 still sounds.
+TEST(MidiConverterTest, NoteNumbersAreClampedIntoTheMidiRangeAfterTheOctave) {
     struct Row {
         const char* name;
         std::int16_t keyType;
@@ -285,12 +340,15 @@ TEST(MidiConverterTest, NoteNumbersAreClampedIntoTheMidiRange) {
         const char* played;
     };
     const Row rows[] = {
-        {"highest", 0, 127, "127"},
-        {"above the highest", 0, 130, "127"},
-        {"raised past the highest by the key", 1, 127, "127"},
-        {"lowest", 0, 0, "0"},
-        {"below the lowest", 0, -3, "0"},
-        {"lowered past the lowest by the key", 2, 0, "0"},
+        {"highest", 0, 115, "127"},
+        {"above the highest", 0, 116, "127"},
+        {"raised past the highest by the key", 1, 115, "127"},
+        {"below the highest", 0, 114, "126"},
+        {"lowest", 0, -12, "0"},
+        {"below the lowest", 0, -13, "0"},
+        {"lowered past the lowest by the key", 2, -12, "0"},
+        {"above the lowest", 0, -11, "1"},
+        {"below the lowest before the octave", 0, -3, "9"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -15,7 +15,7 @@ std::string notesInOrder(const MidiEventTable& table) {
 
 } // namespace
 
-TEST(MidiEventTableTest, SortKeepsTheOrderOfEventsOfOneTime) {
+TEST(MidiEventTableTest, SortPutsTheNoteOffsOfATimeFirstAndKeepsTheOrderOfTheRest) {
     MidiEventTable table;
     table.append(64, MidiEvent::NoteOff, 1);
     table.append(0, MidiEvent::NoteOn, 2);
@@ -23,8 +23,23 @@ TEST(MidiEventTableTest, SortKeepsTheOrderOfEventsOfOneTime) {
     table.append(0, MidiEvent::NoteOn, 4);
     table.append(32, MidiEvent::NoteOn, 5);
     table.append(64, MidiEvent::NoteOff, 6);
+    table.append(64, MidiEvent::NoteOn, 7);
     table.sortByTime();
-    EXPECT_EQ(notesInOrder(table), "2 4 5 1 3 6 ");
+    EXPECT_EQ(notesInOrder(table), "2 4 5 1 6 3 7 ");
+}
+
+// The note-on of the first staff and the note-off of the second fall on one tick: the sound
+// of the second staff's note must end before the first staff's note of the same pitch starts.
+TEST(MidiEventTableTest, NoteOffOfALaterStaffGoesBeforeANoteOnOfTheSameTick) {
+    MidiEventTable table;
+    table.startStaff();
+    table.append(192, MidiEvent::NoteOn, 1);
+    table.append(448, MidiEvent::NoteOff, 2);
+    table.startStaff();
+    table.append(0, MidiEvent::NoteOn, 3);
+    table.append(192, MidiEvent::NoteOff, 4);
+    table.sortByTime();
+    EXPECT_EQ(notesInOrder(table), "3 4 1 2 ");
 }
 
 TEST(MidiEventTableTest, SortComparesTimesAsUnsignedValues) {

@@ -124,8 +124,8 @@ TEST(MidiFileWriterTest, WritesTheHeaderTempoTrackAndOneChunkPerTrack) {
         writer.writeProgramChange(0, 0);
         writer.writeTimeSignature(4, 2, 96, 8);
         writer.writeTempo(500000);
-        const std::array<std::uint8_t, 2> c{0x3C, 0x40};
-        const std::array<std::uint8_t, 2> e{0x40, 0x40};
+        const std::array<std::uint8_t, 2> c{0x48, 0x40};
+        const std::array<std::uint8_t, 2> e{0x4C, 0x40};
         writer.writeMidiEvent(0, 0x90, 0, c);
         writer.writeMidiEvent(64, 0x80, 0, c);
         writer.writeMidiEvent(128, 0x90, 0, e);

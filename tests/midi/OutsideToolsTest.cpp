@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace {
@@ -57,50 +58,76 @@ void buildScore(Melody& melody) {
 }
 
 // What the score holds, worked out by hand at 96 ticks per quarter; note numbers have middle C
-// at 48. The tempo track comes first, then one track per part on the channel of its index.
+// at 60, as General MIDI numbers it. The tempo track comes first, then one track per part on
+// the channel of its index.
 const char* const expectedNotes = R"(header type 1 tracks 4 ticks 96
 tempo 0 500000
 program 1 0 0
 tempo 1 500000
-note 1 0 0 on 61 64
-note 1 0 0 on 64 64
-note 1 0 0 on 67 64
-note 1 0 0 on 28 64
-note 1 0 64 off 61 64
-note 1 0 64 off 64 64
-note 1 0 64 off 67 64
-note 1 0 96 on 59 64
-note 1 0 224 off 59 64
-note 1 0 256 off 28 64
-note 1 0 288 on 66 64
-note 1 0 352 off 66 64
-note 1 0 384 on 65 64
-note 1 0 448 off 65 64
-note 1 0 480 on 65 64
-note 1 0 544 off 65 64
-note 1 0 576 on 66 64
-note 1 0 576 on 32 64
-note 1 0 640 off 66 64
-note 1 0 640 off 32 64
+note 1 0 0 on 73 64
+note 1 0 0 on 76 64
+note 1 0 0 on 79 64
+note 1 0 0 on 40 64
+note 1 0 64 off 73 64
+note 1 0 64 off 76 64
+note 1 0 64 off 79 64
+note 1 0 96 on 71 64
+note 1 0 224 off 71 64
+note 1 0 256 off 40 64
+note 1 0 288 on 78 64
+note 1 0 352 off 78 64
+note 1 0 384 on 77 64
+note 1 0 448 off 77 64
+note 1 0 480 on 77 64
+note 1 0 544 off 77 64
+note 1 0 576 on 78 64
+note 1 0 576 on 44 64
+note 1 0 640 off 78 64
+note 1 0 640 off 44 64
 program 2 1 73
 tempo 2 500000
-note 2 1 0 on 58 64
-note 2 1 32 off 58 64
-note 2 1 48 on 59 64
-note 2 1 112 off 59 64
-note 2 1 144 on 62 64
-note 2 1 240 off 62 64
+note 2 1 0 on 70 64
+note 2 1 32 off 70 64
+note 2 1 48 on 71 64
+note 2 1 112 off 71 64
+note 2 1 144 on 74 64
+note 2 1 240 off 74 64
 program 3 2 40
 tempo 3 500000
-note 3 2 0 on 69 64
-note 3 2 128 off 69 64
+note 3 2 0 on 81 64
+note 3 2 128 off 81 64
 )";
 
-class ExportedScore : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        buildScore(m_melody);
-        ASSERT_FALSE(TMidi::CreateFile(m_melody, midiPath()));
+// A piano system whose left hand holds middle C for a dotted half while the right hand rests
+// for a half and then takes the same C as a whole note: at tick 192 one C ends and the other
+// starts.
+void buildHandOver(Melody& melody) {
+    Part& piano = addPart(melody, 2, 0);
+    Staff& right = addStaff(piano);
+    add(right, std::make_unique<Clef>(0, 0, 0));
+    add(right, std::make_unique<Rest>(50, 128, 0));
+    add(right, std::make_unique<Note>(70, 30, 256, 0));
+    Staff& left = addStaff(piano);
+    add(left, std::make_unique<Clef>(1, 0, 0));
+    add(left, std::make_unique<Note>(50, -6, 128, 1));
+}
+
+const char* const handOverNotes = R"(header type 1 tracks 2 ticks 96
+tempo 0 500000
+program 1 0 0
+tempo 1 500000
+note 1 0 0 on 60 64
+note 1 0 192 off 60 64
+note 1 0 192 on 60 64
+note 1 0 448 off 60 64
+)";
+
+/// A score exported into a file of its own, with the names of the files made from it.
+class ExportedScore {
+  public:
+    explicit ExportedScore(void (*build)(Melody&)) {
+        build(m_melody);
+        EXPECT_FALSE(TMidi::CreateFile(m_melody, midiPath()));
     }
 
     [[nodiscard]] std::string midiPath() const { return (m_directory / "score.mid"); }
@@ -115,39 +142,67 @@ std::string script() {
     return quoted(SORVEN_PYTHON) + " " + quoted(SORVEN_MIDI_OUTSIDE_SCRIPT);
 }
 
-} // namespace
+struct Window {
+    const char* name;
+    double start;
+    double end;
+};
 
-TEST_F(ExportedScore, MidoReadsTheNotesTheScoreHolds) {
-    const CommandOutput output = runCommand(script() + " notes " + quoted(midiPath()));
-    ASSERT_EQ(output.status, 0) << "python3-mido could not read the file:\n" << output.text;
-    EXPECT_EQ(output.text, expectedNotes);
+// Renders the file with fluidsynth and checks that each window of time is loud.
+void expectSoundIn(const ExportedScore& score, std::span<const Window> windows) {
+    const CommandOutput render =
+        runCommand(quoted(SORVEN_FLUIDSYNTH) + " -ni -F " + quoted(score.wavPath()) + " " +
+                   quoted(SORVEN_SOUND_FONT) + " " + quoted(score.midiPath()) + " >/dev/null 2>&1");
+    ASSERT_EQ(render.status, 0) << "fluidsynth could not render the file";
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        const CommandOutput loudness =
+            runCommand(script() + " loudness " + quoted(score.wavPath()) + " " +
+                       std::to_string(window.start) + " " + std::to_string(window.end));
+        ASSERT_EQ(loudness.status, 0);
+        EXPECT_GT(std::stoi(loudness.text), 30) << "silent where notes sound";
+    }
 }
 
-TEST_F(ExportedScore, FluidsynthPlaysSoundWhereNotesSound) {
-    const CommandOutput render =
-        runCommand(quoted(SORVEN_FLUIDSYNTH) + " -ni -F " + quoted(wavPath()) + " " +
-                   quoted(SORVEN_SOUND_FONT) + " " + quoted(midiPath()) + " >/dev/null 2>&1");
-    ASSERT_EQ(render.status, 0) << "fluidsynth could not render the file";
+} // namespace
+
+TEST(OutsideToolsTest, MidoReadsTheNotesTheScoreHolds) {
+    struct Row {
+        const char* name;
+        void (*build)(Melody&);
+        const char* notes;
+    };
+    const Row rows[] = {
+        {"three parts", buildScore, expectedNotes},
+        {"one C handed over to the other staff", buildHandOver, handOverNotes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ExportedScore score(row.build);
+        const CommandOutput output = runCommand(script() + " notes " + quoted(score.midiPath()));
+        ASSERT_EQ(output.status, 0) << "python3-mido could not read the file:\n" << output.text;
+        EXPECT_EQ(output.text, row.notes);
+    }
+}
+
+TEST(OutsideToolsTest, FluidsynthPlaysSoundWhereNotesSound) {
     // A tick lasts 1/192 s at 120 quarters per minute: the first chord sounds from 0 to 0.33 s,
     // the piano's B from 0.5 to 1.17 s, the second system from 2.0 s, its last notes from 3.0
     // to 3.33 s.
-    struct Window {
-        const char* name;
-        double start;
-        double end;
-    };
     const Window windows[] = {
         {"first chord", 0.05, 0.30},
         {"half note over the whole note", 0.80, 1.10},
         {"natural F", 2.02, 2.30},
         {"last notes", 3.02, 3.30},
     };
-    for (const Window& window : windows) {
-        SCOPED_TRACE(window.name);
-        const CommandOutput loudness =
-            runCommand(script() + " loudness " + quoted(wavPath()) + " " +
-                       std::to_string(window.start) + " " + std::to_string(window.end));
-        ASSERT_EQ(loudness.status, 0);
-        EXPECT_GT(std::stoi(loudness.text), 30) << "silent where notes sound";
-    }
+    expectSoundIn(ExportedScore(buildScore), windows);
+}
+
+// Written note-on before note-off at tick 192, the right hand's C was silenced as it started.
+TEST(OutsideToolsTest, FluidsynthPlaysANoteThatStartsWhereTheSamePitchEnds) {
+    // The left hand's C sounds from 0 to 1.0 s, the right hand's from 1.0 to 2.33 s.
+    const Window windows[] = {
+        {"right hand's C", 1.6, 2.3},
+    };
+    expectSoundIn(ExportedScore(buildHandOver), windows);
 }

@@ -6,6 +6,8 @@
 #include "TestMelody.h"
 #include "TrackChunks.h"
 #include "midi/MidiFileWriter.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/NotesAndRests.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +50,28 @@ TEST(TMidiTest, PartWithoutStavesHasOnlyTheOpeningEvents) {
     EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) + " 00 FF 2F 00");
 }
 
-TEST(TMidiTest, PartPlaysOnTheChannelOfItsIndex) {
+TEST(TMidiTest, PartsPlayOnTheirOwnChannelsAndNeverOnThePercussionChannel) {
+    // The channel of each part, counting both from 0; General MIDI's drums are on 9.
+    const int channels[Melody::MaxParts] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 9};
     Melody melody;
-    for (int i = 0; i < 10; ++i)
-        addPart(melody);
-    add(addStaff(melody.parts().at(9)), fakeNote(50, 60, 64, 0));
+    for (int i = 0; i < Melody::MaxParts; ++i)
+        add(addStaff(addPart(melody)), fakeNote(50, 60, 64, 0));
     const auto tracks = trackBodies(exported(melody));
-    ASSERT_EQ(tracks.size(), 11u);
+    ASSERT_EQ(tracks.size(), 17u);
+    for (int i = 0; i < Melody::MaxParts; ++i) {
+        SCOPED_TRACE("part " + std::to_string(i));
+        const auto events = noteEvents(tracks[static_cast<std::size_t>(i) + 1]);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].status, 0x90 + channels[i]);
+        EXPECT_EQ(events[1].status, 0x80 + channels[i]);
+        const Bytes& track = tracks[static_cast<std::size_t>(i) + 1];
+        EXPECT_EQ(track[1], 0xB0 + channels[i]) << "bank select";
+        EXPECT_EQ(track[5], 0xC0 + channels[i]) << "program change";
+    }
+    // The tenth part in full.
     EXPECT_EQ(toHex(tracks[10]),
-              "00 B9 00 00 00 C9 00 00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20 "
-              "00 99 3C 40 40 89 3C 40 00 FF 2F 00");
+              "00 BA 00 00 00 CA 00 00 FF 58 04 04 02 60 08 00 FF 51 03 07 A1 20 "
+              "00 9A 48 40 40 8A 48 40 00 FF 2F 00");
 }
 
 TEST(TMidiTest, NotesOfOneTimeKeepTheOrderInWhichTheyWereMade) {
@@ -68,7 +82,47 @@ TEST(TMidiTest, NotesOfOneTimeKeepTheOrderInWhichTheyWereMade) {
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) +
-                                    " 00 90 3C 40 00 90 40 40 40 80 3C 40 00 80 40 40 00 FF 2F 00");
+                                    " 00 90 48 40 00 90 4C 40 40 80 48 40 00 80 4C 40 00 FF 2F 00");
+}
+
+// Middle C stands one ledger line below the treble staff and one above the bass staff.
+TEST(TMidiTest, MiddleCOnEitherClefIsSixty) {
+    struct Row {
+        const char* name;
+        std::int16_t clefKind;
+        std::int16_t y;
+    };
+    const Row rows[] = {
+        {"treble clef", 0, 30},
+        {"bass clef", 1, -6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Staff& staff = addStaff(addPart(melody));
+        add(staff, std::make_unique<Clef>(row.clefKind, 0, 0));
+        add(staff, std::make_unique<Note>(50, row.y, 64, 0));
+        const auto tracks = trackBodies(exported(melody));
+        ASSERT_EQ(tracks.size(), 2u);
+        const auto events = noteEvents(tracks[1]);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0], (MidiEvent{0, 0x90, 60, 64}));
+        EXPECT_EQ(events[1], (MidiEvent{64, 0x80, 60, 64}));
+    }
+}
+
+// A damaged rest of length -32768 once sent time back and gave a delta no player reads.
+TEST(TMidiTest, LengthsBelowZeroNeverMakeTimeRunBack) {
+    Melody melody;
+    Staff& staff = addStaff(addPart(melody));
+    add(staff, fakeNote(30, 60, 64, 0));
+    add(staff, fakeRest(50, -32768));
+    add(staff, fakeNote(70, 62, -1, 1));
+    add(staff, fakeNote(90, 64, 64, 2));
+    const auto tracks = trackBodies(exported(melody));
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) +
+                                    " 00 90 48 40 40 80 48 40 20 90 4C 40 40 80 4C 40 00 FF 2F 00");
 }
 
 TEST(TMidiTest, LongPartIsExportedWhole) {
@@ -85,7 +139,7 @@ TEST(TMidiTest, LongPartIsExportedWhole) {
     for (std::size_t i = 0; i < events.size(); i += 2) {
         const auto start = static_cast<std::uint32_t>(i / 2 * 96);
         ASSERT_EQ(events[i],
-                  (MidiEvent{start, 0x90, static_cast<std::uint8_t>(40 + i / 2 % 40), 64}));
+                  (MidiEvent{start, 0x90, static_cast<std::uint8_t>(52 + i / 2 % 40), 64}));
         ASSERT_EQ(events[i + 1].time, start + 64);
     }
     EXPECT_EQ(events.back().time, 67168u);

@@ -154,13 +154,14 @@ TEST(ScriptedHostTest, FileChoosersAnswerInOrderThenCancel) {
     host.queueFile("/home/user/tune.SRN");
     host.queueFile(std::nullopt);
 
-    EXPECT_EQ(host.chooseFileToOpen("*.SRN"), "/home/user/tune.SRN");
-    EXPECT_EQ(host.chooseFileToSave(""), std::nullopt);
-    EXPECT_EQ(host.chooseFileToSave("*.mid"), std::nullopt);
+    EXPECT_EQ(host.chooseFileToOpen({.title = "Open", .filter = "*.SRN"}), "/home/user/tune.SRN");
+    EXPECT_EQ(host.chooseFileToSave({.title = "Save As", .filter = "*.SRN"}), std::nullopt);
+    EXPECT_EQ(host.chooseFileToSave({.title = "Create MIDI", .filter = "*.mid", .name = "tune"}),
+              std::nullopt);
     EXPECT_EQ(host.log(), (std::vector<std::string>{
-                              "chooseFileToOpen \"*.SRN\"",
-                              "chooseFileToSave \"\"",
-                              "chooseFileToSave \"*.mid\" (unscripted)",
+                              "chooseFileToOpen \"Open\" \"*.SRN\" \"\"",
+                              "chooseFileToSave \"Save As\" \"*.SRN\" \"\"",
+                              "chooseFileToSave \"Create MIDI\" \"*.mid\" \"tune\" (unscripted)",
                           }));
 }
 

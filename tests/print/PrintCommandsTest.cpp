@@ -16,20 +16,35 @@ long count(const std::vector<std::string>& lines, std::string_view line) {
 using PrintCommandsTest = PrintBackend;
 
 TEST_F(PrintCommandsTest, PrintSendsEveryPageOfTheMelodyToThePrinter) {
-    Melody melody;
-    melody.setStaffWidth(496);
-    addPart(melody, 1, 10);
-    addPart(melody, 1, 3);
-    startLog();
+    struct Row {
+        const char* name;
+        Size page;
+        long pages;
+    };
+    // Staves 65 apart: eight to an A4 page; a page of 480 pixels is 133 units high and holds
+    // staff 0 at 65 below the header, and two staves on each later page.
+    const Row rows[] = {
+        {"eight staves to a page", {2480, 3508}, 3},
+        {"as many staves as the page holds", {640, 480}, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        melody.setStaffWidth(496);
+        addPart(melody, 1, 10);
+        addPart(melody, 1, 3);
+        printHost.setPageSize(row.page);
+        startLog();
 
-    printMelody(printer(), melody, host);
+        printMelody(printer(), melody, host);
 
-    const auto& log = host.log();
-    EXPECT_EQ(count(log, "startDocument \"Sorven Print\""), 1);
-    EXPECT_EQ(count(log, "startPage"), 3);
-    EXPECT_EQ(count(log, "endPage"), 3);
-    EXPECT_EQ(count(log, "endDocument"), 1);
-    EXPECT_TRUE(host.shownMessages().empty());
+        const auto& log = host.log();
+        EXPECT_EQ(count(log, "startDocument \"Sorven Print\""), 1);
+        EXPECT_EQ(count(log, "startPage"), row.pages);
+        EXPECT_EQ(count(log, "endPage"), row.pages);
+        EXPECT_EQ(count(log, "endDocument"), 1);
+        EXPECT_TRUE(host.shownMessages().empty());
+    }
 }
 
 TEST_F(PrintCommandsTest, PrintDrawsEachBandOfABandingPrinter) {

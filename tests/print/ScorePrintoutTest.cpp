@@ -115,6 +115,85 @@ TEST(ScorePrintoutTest, PagesOfAPart) {
     }
 }
 
+// An A4 page at 300 dots per inch is 974 units high.
+TEST(ScorePrintoutTest, APageTakesTheWholeSystemsThatFitItsHeight) {
+    const struct {
+        const char* name;
+        std::int16_t multiplicity;
+        int staves;
+        int distance;
+        int pageHeight;
+        std::vector<int> starts;
+    } cases[] = {
+        {"the default layout: eight to a page", 1, 10, 65, 974, {0, 8}},
+        {"staves 200 apart: four to a page", 1, 8, 200, 974, {0, 4}},
+        {"systems of two 200 apart: two systems to a page", 2, 8, 200, 974, {0, 4}},
+        {"systems of three: at most six staves", 3, 12, 65, 974, {0, 6}},
+        {"a system taller than the page goes alone", 4, 8, 300, 974, {0, 4}},
+        {"the bottom line on the page's last row", 1, 3, 475, 974, {0, 1}},
+        {"later pages start at the top edge", 1, 6, 475, 974, {0, 1, 3, 5}},
+        {"no staves: one page", 1, 0, 65, 974, {0}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        Part& part = addPart(melody, row.multiplicity, row.staves);
+        for (int k = 0; k < row.staves; ++k)
+            part.staves().at(k).setTop(std::int16_t(row.distance * (k + 1)));
+        EXPECT_EQ(ScorePrintout::pageStarts(part, row.pageHeight), row.starts);
+    }
+}
+
+TEST(ScorePrintoutTest, TheBottomLineMustLieAboveThePagesBottom) {
+    Melody melody;
+    Part& part = addPart(melody, 1, 2);
+    part.staves().at(1).setTop(949);
+    EXPECT_EQ(ScorePrintout::pageStarts(part, 974), (std::vector<int>{0}));
+    part.staves().at(1).setTop(950);
+    EXPECT_EQ(ScorePrintout::pageStarts(part, 974), (std::vector<int>{0, 1}));
+}
+
+// Staves 200 apart once left the four that fall below an A4 page unprinted.
+TEST(ScorePrintoutTest, EightStavesTooFarApartForOnePagePrintWholeOverTwo) {
+    Melody melody;
+    melody.setStaffWidth(496);
+    melody.setPixelsPerStaff(200);
+    Part& part = addPart(melody, 1, 8);
+    for (int k = 0; k < 8; ++k)
+        part.staves().at(k).setTop(std::int16_t(200 * (k + 1)));
+    ASSERT_EQ(ScorePrintout::pageCount(melody), 1);
+
+    RecordingSurface surface(A4At300Dpi);
+    ScorePrintout printout(melody, ScorePrintout::pageCount(melody));
+    std::vector<std::vector<std::string>> pages;
+    for (int page = 1;; ++page) {
+        surface.clearCalls();
+        printout.renderPage(surface, page, A4At300Dpi,
+                            Band{.area = {0, 0, A4At300Dpi.width, A4At300Dpi.height}});
+        pages.push_back(joinedLines(surface.calls()));
+        if (!printout.hasMorePages())
+            break;
+    }
+    ASSERT_EQ(pages.size(), 2u);
+    // Each staff draws its five lines top first.
+    const auto tops = [](const std::vector<std::string>& calls) {
+        std::vector<int> found;
+        int lines = 0;
+        for (const std::string& call : calls) {
+            if (!isStaffLine(call) || lines++ % 5 != 0)
+                continue;
+            std::istringstream words(call);
+            std::string word;
+            int x = 0, y = 0;
+            words >> word >> x >> y;
+            found.push_back(y);
+        }
+        return found;
+    };
+    EXPECT_EQ(tops(pages[0]), (std::vector<int>{200, 400, 600, 800}));
+    EXPECT_EQ(tops(pages[1]), (std::vector<int>{0, 200, 400, 600}));
+}
+
 TEST(ScorePrintoutTest, PageNumbersRunThroughThePartsInOrder) {
     Melody melody;
     addPart(melody, 1, 10);
@@ -212,12 +291,12 @@ TEST(ScorePrintoutTest, SymbolsGetTheirSystemPositionAndTheDistanceToTheNextStaf
                                 "text 0 0 \"s0 32 70 70 1\"", "text 0 0 \"s1 32 140 70 2\"",
                                 "text 0 0 \"s2 32 210 70 3\"", "text 0 0 \"s3 32 280 70 1\"",
                                 "text 0 0 \"s4 32 350 70 2\"", "text 0 0 \"s5 32 420 80 3\""}));
-    // Page 2 is moved up by its six staves and the header's staff distance, 7 x 70; its
-    // last staff is the part's last, whose distance is the melody's.
+    // Page 2 is moved up by its first staff's top, to the top edge; its last staff is the
+    // part's last, whose distance is the melody's.
     EXPECT_EQ(drawn(page2), (std::vector<std::string>{
-                                "text 0 0 \"s6 32 10 60 1\"", "text 0 0 \"s7 32 70 70 2\"",
-                                "text 0 0 \"s8 32 140 70 3\"", "text 0 0 \"s9 32 210 70 1\"",
-                                "text 0 0 \"s10 32 280 70 2\"", "text 0 0 \"s11 32 350 70 3\""}));
+                                "text 0 0 \"s6 32 0 60 1\"", "text 0 0 \"s7 32 60 70 2\"",
+                                "text 0 0 \"s8 32 130 70 3\"", "text 0 0 \"s9 32 200 70 1\"",
+                                "text 0 0 \"s10 32 270 70 2\"", "text 0 0 \"s11 32 340 70 3\""}));
 }
 
 TEST(ScorePrintoutTest, EveryPartPrintsCompletelyWhateverPartIsCurrent) {

@@ -183,10 +183,17 @@ TEST(AccidentalDrawingTest, SignBesideTheHeadByClassAndStemDirection) {
     });
 }
 
+// The bars are filled black, whatever brush the surface has, and the brush is given back.
 TEST(RestDrawingTest, BarsForWholeAndHalfPicturesForTheShorterOnes) {
+    const std::string black = "selectBrush Black";
+    const std::string restore = "selectBrush White";
     expectDrawings({
-        {"whole hangs from the second line", make<Rest>(50, 256, 0), {"rectangle 77 47 87 49"}},
-        {"half sits on the middle line", make<Rest>(50, 128, 0), {"rectangle 77 50 87 52"}},
+        {"whole hangs from the second line",
+         make<Rest>(50, 256, 0),
+         {black, "rectangle 77 47 87 49", restore}},
+        {"half sits on the middle line",
+         make<Rest>(50, 128, 0),
+         {black, "rectangle 77 50 87 52", restore}},
         {"quarter", make<Rest>(50, 64, 0), {cell("B_QUARTERPAUSE", 66, T + 2)}},
         {"eighth", make<Rest>(50, 32, 0), {cell("B_EIGHTHPAUSE", 66, T + 2)}},
         {"sixteenth", make<Rest>(50, 16, 0), {cell("B_SIXTEENTHPAUSE", 66, T + 2)}},
@@ -196,7 +203,7 @@ TEST(RestDrawingTest, BarsForWholeAndHalfPicturesForTheShorterOnes) {
          {cell("B_QUARTERPAUSE", 66, T + 2), cell("B_DOT4PAUSES", 66, T - 2)}},
         {"dotted whole",
          make<Rest>(50, 256, 1),
-         {"rectangle 77 47 87 49", cell("B_DOT4PAUSES", 66, T - 2)}},
+         {black, "rectangle 77 47 87 49", restore, cell("B_DOT4PAUSES", 66, T - 2)}},
         {"two dots draw none", make<Rest>(50, 64, 2), {cell("B_QUARTERPAUSE", 66, T + 2)}},
         {"unknown duration", make<Rest>(50, 100, 0), {}},
         {"unknown duration keeps its dot",

@@ -222,7 +222,8 @@ TEST_F(ScorePaintTest, APartThatHasRunOutOfSystemsLeavesItsPlaceEmpty) {
     EXPECT_FALSE(contains(surface.calls(), "moveTo 32 325"));
 }
 
-TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheWindowScrolledOrNot) {
+// Rows 0 to 2 have their last staves at 195, 390 and 585.
+TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheScrolledWindow) {
     addLabelledPart(1, {65, 130, 195}, "a");
     addLabelledPart(2, {65, 130}, "b");
     struct Row {
@@ -234,7 +235,16 @@ TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheWindowScrolledO
     const Row rows[] = {
         {"first system ends above the bottom", 196, {}, {"a0", "b0", "b1", "a1"}},
         {"first system ends on the bottom", 195, {}, {"a0", "b0", "b1"}},
-        {"scrolled down", 195, {0, 10}, {"a0", "b0", "b1"}},
+        {"scrolled past the first system", 195, {0, 5}, {"a0", "b0", "b1", "a1"}},
+        {"scrolled so that the second system ends on the bottom",
+         190,
+         {0, 10},
+         {"a0", "b0", "b1", "a1"}},
+        {"scrolled so that the second system ends above the bottom",
+         191,
+         {0, 10},
+         {"a0", "b0", "b1", "a1", "a2"}},
+        {"scrolled to the last system", 195, {0, 20}, {"a0", "b0", "b1", "a1", "a2"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -35,7 +35,15 @@ class EditWindowTest : public ::testing::Test, protected Editing {
         return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     }
 
+    /// The Dynamics palette's crescendo as the current tool.
+    void pickCrescendo() {
+        crescendo.tool = SymbolTools::instance().dynamics()[4];
+        state.currentTool = EditingTool::PaletteTool;
+        state.currentPalette = &crescendo;
+    }
+
     EditingState state;
+    FakePalette crescendo;
     StatusBar statusBar{melody};
     EditWindow window{melody, state, selection, statusBar, host};
 };
@@ -152,11 +160,56 @@ TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
     press(20, 30, scroll);
     move(60, 50, scroll);
     release(60, 50, scroll);
-    EXPECT_EQ(host.log(), (Lines{"setCapture Edit", "xorRectangle Edit 20 30 20 30",
-                                 "xorRectangle Edit 20 30 60 50", "xorRectangle Edit 20 30 60 50",
-                                 "invalidate Edit erase", "releaseCapture"}));
+    EXPECT_EQ(host.log(),
+              (Lines{"setCapture Edit", "xorRectangle Edit 20 30 20 30",
+                     "xorRectangle Edit 20 30 60 50", "xorRectangle Edit 20 30 60 50",
+                     "dropXorRectangles Edit", "releaseCapture", "invalidate Edit erase"}));
     EXPECT_EQ(selection.startX(), 70);
     EXPECT_EQ(selection.endX(), 90);
+}
+
+// The rectangles stay where they were drawn on the window while the picture scrolls under
+// them, so each scroll drops them and draws the band again at its corners' new place.
+TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {
+    state.currentTool = EditingTool::Block;
+    addPart(melody, 1, {65, 130});
+    press(20, 30);
+    move(60, 50);
+    host.clearLog();
+    window.Scrolled({0, 2});
+    move(70, 60, {0, 2});
+    window.Scrolled({0, 1});
+    release(70, 60, {0, 1});
+    EXPECT_EQ(host.log(),
+              (Lines{"dropXorRectangles Edit", "xorRectangle Edit 20 -10 60 10",
+                     "xorRectangle Edit 20 -10 60 10", "xorRectangle Edit 20 -10 70 60",
+                     "dropXorRectangles Edit", "xorRectangle Edit 20 10 70 80",
+                     "xorRectangle Edit 20 10 70 80", "dropXorRectangles Edit", "releaseCapture"}));
+}
+
+TEST_F(EditWindowTest, AScrollWithoutABandDrawsNothing) {
+    addPart(melody, 1, {65});
+    window.Scrolled({0, 2});
+    state.currentTool = EditingTool::Hand;
+    press(left + 50, 70);
+    window.Scrolled({0, 1});
+    EXPECT_TRUE(callsNamed(host.log(), "xorRectangle").empty());
+    EXPECT_TRUE(callsNamed(host.log(), "dropXorRectangles").empty());
+}
+
+// A message box shown while the edit window holds the capture could not be clicked.
+TEST_F(EditWindowTest, TheDragReleasesTheMouseBeforeItsRefusalIsShown) {
+    addPart(melody, 1, {65});
+    pickCrescendo();
+    press(left + 15, 70);
+    release(left + 75, 70);
+    ASSERT_EQ(contents(staff(0)), "| Hairpin@30-70");
+    host.clearLog();
+    press(left + 15, 70);
+    release(left + 95, 70);
+    EXPECT_EQ(contents(staff(0)), "| Hairpin@30-70");
+    EXPECT_EQ(host.log(), (Lines{"setCapture Edit", "releaseCapture",
+                                 "messageBox \"Only one such symbol is allowed per staff\""}));
 }
 
 TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowTheAnchor) {
@@ -177,10 +230,7 @@ TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowT
 
 TEST_F(EditWindowTest, AHairpinDragShowsNoBandAndSpansTheColumnsAfterThePress) {
     addPart(melody, 1, {65});
-    FakePalette palette;
-    palette.tool = SymbolTools::instance().dynamics()[4];
-    state.currentTool = EditingTool::PaletteTool;
-    state.currentPalette = &palette;
+    pickCrescendo();
     press(left + 15, 70);
     move(left + 40, 70);
     release(left + 75, 70);

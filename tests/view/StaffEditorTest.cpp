@@ -469,6 +469,44 @@ TEST_F(StaffEditorTest, TheScrollRangeCoversTheStaffWidthAndTheLastStaff) {
     EXPECT_EQ(host.scrollRange(Window::Edit), (ScrollUnits{11, 32}));
 }
 
+// Score display stacks the parts' systems pixelsPerStaff apart, so its last staff lies
+// further down than the displayed part's.
+TEST_F(StaffEditorTest, InScoreDisplayTheScrollRangeReachesTheLastStaffOfTheScore) {
+    struct Row {
+        const char* name;
+        std::int16_t pixelsPerStaff;
+        std::int16_t systems;
+        std::int16_t vertical;
+    };
+    const Row rows[] = {
+        {"three rows of three staves", 65, 3, 29},
+        {"a score taller than 16-bit positions", 1000, 12, 1638},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Editing editing;
+        editing.melody.setPixelsPerStaff(row.pixelsPerStaff);
+        std::vector<int> single;
+        std::vector<int> pairs;
+        for (int i = 0; i < row.systems; ++i) {
+            single.push_back(65 + 65 * i);
+            pairs.push_back(65 + 130 * i);
+            pairs.push_back(130 + 130 * i);
+        }
+        addPart(editing.melody, 1, single);
+        addPart(editing.melody, 2, pairs);
+        editing.melody.setScoreDisplay(ScoreDisplay::Score);
+        editing.editor.UpdateScrollRange();
+        EXPECT_EQ(editing.host.scrollRange(Window::Edit), (ScrollUnits{6, row.vertical}));
+
+        // Back in single-part display the range is the displayed part's again.
+        editing.melody.setScoreDisplay(ScoreDisplay::SinglePart);
+        editing.editor.UpdateScrollRange();
+        EXPECT_EQ(editing.host.scrollRange(Window::Edit),
+                  (ScrollUnits{6, static_cast<std::int16_t>(single.back() / 20)}));
+    }
+}
+
 TEST_F(StaffEditorTest, TheScrollRangeStaysWithoutStavesOrMelody) {
     addPart(melody, 1, {});
     editor.UpdateScrollRange();

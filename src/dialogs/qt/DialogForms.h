@@ -5,12 +5,6 @@
 #include <string_view>
 #include <vector>
 
-/// A dialog's Qt form under the resource name its logic gives.
-struct NamedForm {
-    std::string_view resourceName;
-    QtDialogHost::Factory factory;
-};
-
 /// Every dialog and palette form of the editor.
 [[nodiscard]] std::vector<NamedForm> dialogForms();
 

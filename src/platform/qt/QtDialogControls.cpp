@@ -9,11 +9,42 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
-QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls)
-    : m_controls(std::move(controls)) {}
+namespace {
+
+/// Refuses text with a character beyond Latin-1, or a NUL, which would end a stored text.
+class Latin1Validator final : public QValidator {
+  public:
+    Latin1Validator(std::function<void()> refuse, QObject* parent)
+        : QValidator(parent), m_refuse(std::move(refuse)) {}
+
+    State validate(QString& input, int&) const override {
+        const bool kept = std::all_of(input.cbegin(), input.cend(), [](QChar c) {
+            return c.unicode() != 0 && c.unicode() <= 0xFF;
+        });
+        if (kept)
+            return Acceptable;
+        m_refuse();
+        return Invalid;
+    }
+
+  private:
+    std::function<void()> m_refuse;
+};
+
+} // namespace
+
+QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls, std::function<void()> refuse)
+    : m_controls(std::move(controls)) {
+    for (const auto& [id, widget] : m_controls) {
+        if (auto* box = qobject_cast<QLineEdit*>(widget); box != nullptr && !box->validator())
+            box->setValidator(new Latin1Validator(refuse, box));
+    }
+}
 
 template <typename Widget> Widget* QtDialogControls::control(int id) const {
     const auto found = m_controls.find(id);

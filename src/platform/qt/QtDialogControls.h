@@ -2,15 +2,23 @@
 
 #include "platform/DialogControls.h"
 
+#include <QApplication>
+
+#include <functional>
 #include <map>
 
 class QWidget;
 
 /// DialogControls over the widgets of a QtDialogForm. Setting a control never notifies the
 /// dialog: Qt's signals are blocked while the logic changes it.
+///
+/// An edit box takes only the characters that Latin-1 has, which is what the editor's files
+/// keep, one byte each: anything else that is typed or pasted is refused with `refuse`, by
+/// default the system's beep, and the box stays as it was.
 class QtDialogControls final : public DialogControls {
   public:
-    explicit QtDialogControls(std::map<int, QWidget*> controls);
+    explicit QtDialogControls(std::map<int, QWidget*> controls,
+                              std::function<void()> refuse = QApplication::beep);
 
     void setText(int id, std::string_view text) override;
     [[nodiscard]] std::string text(int id) const override;

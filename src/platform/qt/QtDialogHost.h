@@ -35,3 +35,9 @@ class QtDialogHost final : public DialogHost {
     const QtWindowHost& m_windows;
     std::map<std::string, Factory, std::less<>> m_factories;
 };
+
+/// A dialog's Qt form under the resource name its logic gives.
+struct NamedForm {
+    std::string_view resourceName;
+    QtDialogHost::Factory factory;
+};

@@ -1,5 +1,7 @@
 #include "platform/qt/QtFileHost.h"
 
+#include "platform/qt/Latin1.h"
+
 #include "platform/qt/QtWindowHost.h"
 
 #include <QDir>
@@ -8,27 +10,26 @@
 
 QtFileHost::QtFileHost(const QtWindowHost& windows) : m_windows(windows) {}
 
-std::optional<std::string> QtFileHost::chooseFileToOpen(std::string_view initial) {
-    return choose(Purpose::Open, initial);
+std::optional<std::string> QtFileHost::chooseFileToOpen(const FileChoice& choice) {
+    return choose(Purpose::Open, choice);
 }
 
-std::optional<std::string> QtFileHost::chooseFileToSave(std::string_view initial) {
-    return choose(Purpose::Save, initial);
+std::optional<std::string> QtFileHost::chooseFileToSave(const FileChoice& choice) {
+    return choose(Purpose::Save, choice);
 }
 
-std::optional<std::string> QtFileHost::choose(Purpose purpose, std::string_view initial) {
-    // A pattern, or a file name in the file system's encoding.
-    const QString text = QFile::decodeName(QByteArray(initial.data(), qsizetype(initial.size())));
-    const bool isPattern = text.contains(u'*') || text.contains(u'?');
-    QFileDialog chooser(m_windows.widget(Window::Main));
+std::optional<std::string> QtFileHost::choose(Purpose purpose, const FileChoice& choice) {
+    QFileDialog chooser(m_windows.widget(Window::Main), latin1(choice.title));
     chooser.setDirectory(QDir::currentPath());
     // Native choosers match patterns case-sensitively; score files exist as .SRN and .srn.
+    const QString text = latin1(choice.filter);
     const QString lower = text.toLower();
     const QString upper = text.toUpper();
-    const QString filter = lower == upper ? text : upper + u' ' + lower;
-    chooser.setNameFilter(isPattern ? filter : QStringLiteral("*"));
-    if (!isPattern && !text.isEmpty())
-        chooser.selectFile(text);
+    chooser.setNameFilter(lower == upper ? text : upper + u' ' + lower);
+    // The name is a file's, in the file system's encoding.
+    if (!choice.name.empty())
+        chooser.selectFile(
+            QFile::decodeName(QByteArray(choice.name.data(), qsizetype(choice.name.size()))));
     switch (purpose) {
     case Purpose::Open:
         chooser.setAcceptMode(QFileDialog::AcceptOpen);

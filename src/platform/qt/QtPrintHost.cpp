@@ -69,7 +69,8 @@ class QtPdfDriver final : public PrinterDriver {
     /// Asks for the file, and before replacing one that exists asks as the editor's other
     /// commands do; anything but Yes ends the job with the file untouched.
     std::unique_ptr<PrintDevice> createDevice() override {
-        std::optional<std::string> path = m_files.chooseFileToSave("*.pdf");
+        std::optional<std::string> path =
+            m_files.chooseFileToSave({.title = "Print to File", .filter = "*.pdf"});
         if (!path)
             return nullptr;
         // As the editor's own files do, a name typed without extension gets the chooser's.

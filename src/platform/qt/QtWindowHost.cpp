@@ -118,6 +118,17 @@ void QtWindowHost::xorRectangle(Window window, std::int16_t x1, std::int16_t y1,
     client->repaint(inside);
 }
 
+void QtWindowHost::dropXorRectangles(Window window) {
+    QWidget* client = clientWidget(window);
+    if (client == nullptr)
+        return;
+    const auto overlay = m_overlays.find(client);
+    if (overlay == m_overlays.end() || overlay->second.empty())
+        return;
+    overlay->second.clear();
+    client->update();
+}
+
 void QtWindowHost::setMenuItem(int command, MenuItemState state) {
     const auto found = m_menuItems.find(command);
     if (found == m_menuItems.end() || found->second.isNull())

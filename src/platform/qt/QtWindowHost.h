@@ -46,6 +46,7 @@ class QtWindowHost final : public QObject, public WindowHost {
     [[nodiscard]] std::optional<Window> captureWindow() const override { return m_capture; }
     void xorRectangle(Window window, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                       std::int16_t y2) override;
+    void dropXorRectangles(Window window) override;
     void setMenuItem(int command, MenuItemState state) override;
     void setScrollRange(Window window, ScrollUnits range) override;
     [[nodiscard]] ScrollUnits scrollRange(Window window) const override;

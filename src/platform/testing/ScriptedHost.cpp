@@ -177,12 +177,12 @@ std::unique_ptr<ModelessWindow> ScriptedHost::showModeless(Dialog& dialog, Windo
     return window;
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToOpen(std::string_view initial) {
-    return nextFile("chooseFileToOpen", initial);
+std::optional<std::string> ScriptedHost::chooseFileToOpen(const FileChoice& choice) {
+    return nextFile("chooseFileToOpen", choice);
 }
 
-std::optional<std::string> ScriptedHost::chooseFileToSave(std::string_view initial) {
-    return nextFile("chooseFileToSave", initial);
+std::optional<std::string> ScriptedHost::chooseFileToSave(const FileChoice& choice) {
+    return nextFile("chooseFileToSave", choice);
 }
 
 const Cursor* ScriptedHost::namedCursor(std::string_view name) {
@@ -258,6 +258,10 @@ void ScriptedHost::xorRectangle(Window window, std::int16_t x1, std::int16_t y1,
     m_log.push_back(callLine("xorRectangle", windowName(window), x1, y1, x2, y2));
 }
 
+void ScriptedHost::dropXorRectangles(Window window) {
+    m_log.push_back(callLine("dropXorRectangles", windowName(window)));
+}
+
 void ScriptedHost::setMenuItem(int command, MenuItemState state) {
     const bool enabled = state == MenuItemState::Enabled;
     m_log.push_back(callLine("setMenuItem", command, enabled ? "enabled" : "grayed"));
@@ -294,9 +298,9 @@ std::optional<std::vector<std::uint8_t>> ScriptedHost::data(std::uint16_t format
     return m_clip->bytes;
 }
 
-std::optional<std::string> ScriptedHost::nextFile(std::string_view call,
-                                                  std::string_view initial) {
-    std::string line = callLine(call, quoted(initial));
+std::optional<std::string> ScriptedHost::nextFile(std::string_view call, const FileChoice& choice) {
+    std::string line =
+        callLine(call, quoted(choice.title), quoted(choice.filter), quoted(choice.name));
     if (m_files.empty()) {
         m_log.push_back(line + " (unscripted)");
         return std::nullopt;

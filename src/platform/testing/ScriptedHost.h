@@ -96,12 +96,10 @@ class ScriptedHost final : public Host,
     [[nodiscard]] std::unique_ptr<ModelessWindow> showModeless(Dialog& dialog,
                                                                Window owner) override;
 
-    /// "chooseFileToOpen \"*.SRN\"".
-    [[nodiscard]] std::optional<std::string>
-    chooseFileToOpen(std::string_view initial) override;
-    /// "chooseFileToSave \"*.mid\"".
-    [[nodiscard]] std::optional<std::string>
-    chooseFileToSave(std::string_view initial) override;
+    /// "chooseFileToOpen \"Open\" \"*.SRN\" \"\"": the title, the filter and the name.
+    [[nodiscard]] std::optional<std::string> chooseFileToOpen(const FileChoice& choice) override;
+    /// "chooseFileToSave \"Create MIDI\" \"*.mid\" \"tune\"".
+    [[nodiscard]] std::optional<std::string> chooseFileToSave(const FileChoice& choice) override;
 
     /// The cursors the artwork has.
     [[nodiscard]] const Cursor* namedCursor(std::string_view name) override;
@@ -134,6 +132,8 @@ class ScriptedHost final : public Host,
     /// "xorRectangle Edit 10 20 60 45".
     void xorRectangle(Window window, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                       std::int16_t y2) override;
+    /// "dropXorRectangles Edit".
+    void dropXorRectangles(Window window) override;
     /// "setMenuItem 3 grayed" or "setMenuItem 3 enabled".
     void setMenuItem(int command, MenuItemState state) override;
     /// "setScrollRange Edit 11 32".
@@ -162,7 +162,7 @@ class ScriptedHost final : public Host,
     };
 
     [[nodiscard]] std::optional<std::string> nextFile(std::string_view call,
-                                                      std::string_view initial);
+                                                      const FileChoice& choice);
     [[nodiscard]] const std::map<int, std::string>& formTexts(const Dialog& dialog) const;
     [[nodiscard]] WindowState& state(Window window);
     [[nodiscard]] const WindowState& state(Window window) const;

@@ -89,7 +89,11 @@ QtDialogForm abortForm(QWidget* owner) {
 
 } // namespace
 
+std::vector<NamedForm> printForms() {
+    return {{"PRINTERSETUP", printerSetupForm}, {"AbortDialog", abortForm}};
+}
+
 void registerPrintForms(QtDialogHost& dialogs) {
-    dialogs.registerDialog("PRINTERSETUP", printerSetupForm);
-    dialogs.registerDialog("AbortDialog", abortForm);
+    for (NamedForm& form : printForms())
+        dialogs.registerDialog(std::string(form.resourceName), std::move(form.factory));
 }

@@ -1,7 +1,12 @@
 #pragma once
 
-class QtDialogHost;
+#include "platform/qt/QtDialogHost.h"
 
-/// Registers the Qt look of the printer's two dialogs: "PRINTERSETUP" (Select Printer) and
+#include <vector>
+
+/// The Qt look of the printer's two dialogs: "PRINTERSETUP" (Select Printer) and
 /// "AbortDialog" (Print).
+[[nodiscard]] std::vector<NamedForm> printForms();
+
+/// Registers every form of `printForms` with the host.
 void registerPrintForms(QtDialogHost& dialogs);

@@ -39,7 +39,7 @@ Outcome chooseTyped(const std::string& typed) {
         // accept() is the chooser's own OK, with its checks of the name.
         QMetaObject::invokeMethod(chooser, "accept", Qt::DirectConnection);
     });
-    outcome.path = files.chooseFileToOpen("*.SRN");
+    outcome.path = files.chooseFileToOpen({.title = "Open", .filter = "*.SRN"});
     return outcome;
 }
 
@@ -65,16 +65,69 @@ TEST(QtFileHostTest, OpenHandsBackAnExistingFile) {
     EXPECT_EQ(outcome.path, directory / "tune.SRN");
 }
 
-TEST(QtFileHostTest, AFileNameToStartWithIsTakenAsTheFileSystemsUtf8) {
-    QtWindowHost windows;
-    QtFileHost files(windows);
-    QString offered;
-    QTimer::singleShot(0, [&] {
-        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(chooser, nullptr);
-        offered = QFileInfo(chooser->selectedFiles().value(0)).fileName();
-        chooser->reject();
-    });
-    EXPECT_EQ(files.chooseFileToSave("M\xC3\xA9lodie"), std::nullopt);
-    EXPECT_EQ(offered, QStringLiteral("M\u00E9lodie"));
+TEST(QtFileHostTest, EachChooserShowsItsTitleFilterAndName) {
+    struct Case {
+        const char* name;
+        QFileDialog::AcceptMode mode;
+        FileChoice choice;
+        QStringList filters;
+        QString file;
+    };
+    const Case cases[] = {
+        {"open",
+         QFileDialog::AcceptOpen,
+         {.title = "Open", .filter = "*.SRN"},
+         {"*.SRN *.srn"},
+         ""},
+        {"save as",
+         QFileDialog::AcceptSave,
+         {.title = "Save As", .filter = "*.SRN"},
+         {"*.SRN *.srn"},
+         ""},
+        {"create MIDI with the melody's name",
+         QFileDialog::AcceptSave,
+         {.title = "Create MIDI", .filter = "*.mid", .name = "tune"},
+         {"*.MID *.mid"},
+         "tune"},
+        {"a name in the file system's UTF-8",
+         QFileDialog::AcceptSave,
+         {.title = "Create MIDI", .filter = "*.mid", .name = "M\xC3\xA9lodie"},
+         {"*.MID *.mid"},
+         QStringLiteral("M\u00E9lodie")},
+        {"print to file",
+         QFileDialog::AcceptSave,
+         {.title = "Print to File", .filter = "*.pdf"},
+         {"*.PDF *.pdf"},
+         ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QtWindowHost windows;
+        QtFileHost files(windows);
+        QString title;
+        QStringList filters;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QString file;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            title = chooser->windowTitle();
+            filters = chooser->nameFilters();
+            mode = chooser->acceptMode();
+            const QStringList selected = chooser->selectedFiles();
+            file = selected.isEmpty() ? QString() : QFileInfo(selected.front()).fileName();
+            chooser->reject();
+        });
+        const std::optional<std::string> chosen = row.mode == QFileDialog::AcceptOpen
+                                                      ? files.chooseFileToOpen(row.choice)
+                                                      : files.chooseFileToSave(row.choice);
+        EXPECT_EQ(chosen, std::nullopt);
+        EXPECT_EQ(title.toStdString(), row.choice.title);
+        EXPECT_EQ(filters, row.filters);
+        EXPECT_EQ(mode, row.mode);
+        // Without a name the chooser stands on its directory.
+        if (!row.file.isEmpty()) {
+            EXPECT_EQ(file, row.file);
+        }
+    }
 }

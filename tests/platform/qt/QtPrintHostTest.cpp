@@ -75,8 +75,8 @@ TEST_F(QtPrintHostTest, ThePdfPrinterAsksForItsFileAtEachJob) {
     files.queueFile(QFile::encodeName(path).toStdString());
     const auto device = driver->createDevice();
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(files.log(), (std::vector<std::string>{"chooseFileToSave \"*.pdf\"",
-                                                     "chooseFileToSave \"*.pdf\""}));
+    const std::string chooser = "chooseFileToSave \"Print to File\" \"*.pdf\" \"\"";
+    EXPECT_EQ(files.log(), (std::vector<std::string>{chooser, chooser}));
 }
 
 TEST_F(QtPrintHostTest, APdfFileNamedWithoutExtensionGetsPdf) {

@@ -77,6 +77,21 @@ TEST_F(QtWindowHostXorTest, OverlappingXorRectanglesCombineByExclusiveOr) {
     EXPECT_EQ(shot(widget), before);
 }
 
+TEST_F(QtWindowHostXorTest, DroppingTheRectanglesRestoresTheWindowAndForgetsThem) {
+    const QImage before = shot(widget);
+    windows.xorRectangle(Window::Edit, 0, 0, 30, 30);
+    windows.xorRectangle(Window::Edit, 10, 0, 40, 30);
+    windows.dropXorRectangles(Window::Edit);
+    EXPECT_EQ(shot(widget), before);
+
+    // Drawing one of them again inverts it anew instead of taking it out.
+    windows.xorRectangle(Window::Edit, 0, 0, 30, 30);
+    EXPECT_TRUE(isBlack(shot(widget), 5, 5));
+    windows.dropXorRectangles(Window::Edit);
+    windows.dropXorRectangles(Window::Edit);
+    EXPECT_EQ(shot(widget), before);
+}
+
 TEST(QtWindowHostTest, ScrollAreaScrollsInUnitsAndMeasuresItsViewport) {
     QScrollArea area;
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

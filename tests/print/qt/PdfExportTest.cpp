@@ -5,6 +5,7 @@
 #include "platform/qt/QtPrintDevice.h"
 #include "platform/qt/QtPrintHost.h"
 #include "symbols/Dynamics.h"
+#include "symbols/NotesAndRests.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,12 @@
 namespace {
 
 constexpr int RasterDpi = 150;
-constexpr double PixelsPerDot = double(RasterDpi) / QtPrintDevice::PdfResolution;
 
 /// Turns every page of the PDF into a grey image, as a person would look at it.
-std::vector<QImage> rasterise(const QString& pdf, const QString& directory) {
+std::vector<QImage> rasterise(const QString& pdf, const QString& directory, int dpi = RasterDpi) {
     QProcess process;
     process.start(QStandardPaths::findExecutable("pdftoppm"),
-                  {"-r", QString::number(RasterDpi), "-gray", pdf, directory + "/page"});
+                  {"-r", QString::number(dpi), "-gray", pdf, directory + "/page"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     std::vector<QImage> pages;
@@ -47,7 +47,8 @@ bool isInk(const QImage& page, int x, int y) {
 /// the PDF printer's margins.
 class PageGeometry {
   public:
-    explicit PageGeometry(int staffWidth) {
+    explicit PageGeometry(int staffWidth, int dpi = RasterDpi)
+        : m_pixelsPerDot(double(dpi) / QtPrintDevice::PdfResolution) {
         const QRect printable =
             QtPrintHost::defaultPdfLayout().paintRectPixels(QtPrintDevice::PdfResolution);
         m_left = printable.left();
@@ -58,14 +59,15 @@ class PageGeometry {
     }
 
     [[nodiscard]] int x(int units) const {
-        return int((m_left + units * m_dotsAcross) * PixelsPerDot);
+        return int((m_left + units * m_dotsAcross) * m_pixelsPerDot);
     }
     [[nodiscard]] int y(int units) const {
-        return int((m_top + units * m_dotsDown) * PixelsPerDot);
+        return int((m_top + units * m_dotsDown) * m_pixelsPerDot);
     }
-    [[nodiscard]] int bottom() const { return int(m_bottom * PixelsPerDot); }
+    [[nodiscard]] int bottom() const { return int(m_bottom * m_pixelsPerDot); }
 
   private:
+    double m_pixelsPerDot;
     int m_left = 0;
     int m_top = 0;
     int m_dotsAcross = 1;
@@ -137,6 +139,66 @@ TEST(PdfExportTest, EveryPageHasItsStavesWhereThePrintoutPutsThem) {
         // Below the last staff (and what hangs under it) the page is blank.
         const int below = at.y(expected[k].tops.back() + 24 + 60);
         EXPECT_FALSE(anyInk(page, 0, below, page.width(), std::min(at.bottom(), page.height())));
+    }
+}
+
+// Staves 200 apart: four fit an A4 page below the header. The whole and half rests on the
+// first staff are bars two units high, over seven dots: filled, not only outlined.
+TEST(PdfExportTest, StavesTooFarApartGoOnMorePagesAndRestsAreSolid) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString pdf = directory.filePath("apart.pdf");
+    Melody melody;
+    melody.setStaffWidth(656);
+    melody.setPixelsPerStaff(200);
+    auto part = std::make_unique<Part>("Apart", 1);
+    for (int k = 0; k < 8; ++k)
+        part->staves().insertAt(std::make_unique<Staff>(std::int16_t(200 * (k + 1)), 656), k);
+    auto& symbols = part->staves().at(0).pointObjects();
+    symbols.insertAt(std::make_unique<Rest>(50, 256, 0), 0);
+    symbols.insertAt(std::make_unique<Rest>(90, 128, 0), 1);
+    melody.parts().insertAt(std::move(part), 0);
+    std::ostringstream err;
+
+    ASSERT_EQ(exportPdf(melody, QFile::encodeName(pdf).toStdString(), err), 0) << err.str();
+
+    constexpr int dpi = 300;
+    const std::vector<QImage> pages = rasterise(pdf, directory.path(), dpi);
+    ASSERT_EQ(pages.size(), 2u);
+    const PageGeometry at(melody.staffWidth(), dpi);
+    const struct {
+        const char* name;
+        std::vector<int> tops;
+    } expected[] = {
+        {"page 1: staves 0 to 3 as stored", {200, 400, 600, 800}},
+        {"page 2: staves 4 to 7 from the top edge", {0, 200, 400, 600}},
+    };
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        SCOPED_TRACE(expected[k].name);
+        for (const int top : expected[k].tops)
+            EXPECT_GT(inkAcross(pages[k], at.x(40), at.x(680), at.y(top)), 0.95) << top;
+    }
+
+    const struct {
+        const char* name;
+        int x;
+        int top;
+    } rests[] = {
+        {"whole rest", 32 + 50, 200 + 7},
+        {"half rest", 32 + 90, 200 + 10},
+    };
+    for (const auto& rest : rests) {
+        SCOPED_TRACE(rest.name);
+        // Every row of the bar's middle, between its outline's top and bottom dots.
+        const int first = at.y(rest.top) + 2;
+        const int last = at.y(rest.top + 2) - 3;
+        ASSERT_LT(first, last);
+        for (int y = first; y <= last; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_GT(inkAcross(pages[0], at.x(rest.x - 4), at.x(rest.x + 4), y), 0.95);
+        }
     }
 }
 
