@@ -176,7 +176,9 @@ void ClickIntoAStaffOf10000Symbols(benchmark::State& state) {
     BlockSelection selection(*melody, host);
     StatusBar statusBar(*melody);
     QuarterNotePalette palette;
-    EditingState editing{.currentTool = EditingTool::PaletteTool, .currentPalette = &palette};
+    EditingState editing;
+    editing.chooseTool(EditingTool::PaletteTool);
+    editing.setCurrentPalette(&palette);
     EditWindow window(*melody, editing, selection, statusBar, host);
     const ScrollUnits scroll{static_cast<std::int16_t>(placement.x / horizontalScrollUnit), 0};
     const Point click = toClient(placement, scroll);

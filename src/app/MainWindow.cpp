@@ -186,8 +186,7 @@ void MainWindow::CmKeySignature() {
     KeySignatureDialog dialog(code);
     if (m_host.dialogs().runModal(dialog, Window::Main) != 1)
         return;
-    m_state.currentTool = EditingTool::KeySignature;
-    m_state.pendingKeySignature = code;
+    m_state.chooseKeySignature(code);
 }
 
 void MainWindow::CmAbout() {

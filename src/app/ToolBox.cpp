@@ -19,7 +19,7 @@ void ToolBox::Paint(Surface& surface) const {
     for (int i = 0; i < int(icons.size()); ++i) {
         const auto x = static_cast<std::int16_t>(IconStep * i);
         surface.drawIcon(icons[std::size_t(i)], x, 0);
-        if (static_cast<int>(m_state.currentTool) == i)
+        if (static_cast<int>(m_state.currentTool()) == i)
             surface.invertRect(static_cast<std::int16_t>(x + 1), 1, 30, 30);
     }
 }
@@ -27,7 +27,7 @@ void ToolBox::Paint(Surface& surface) const {
 void ToolBox::WMLButtonDown(std::int16_t x) {
     const unsigned icon = static_cast<std::uint16_t>(x) / IconStep;
     if (icon < icons.size()) {
-        m_state.currentTool = static_cast<EditingTool>(icon);
+        m_state.chooseTool(static_cast<EditingTool>(icon));
         m_windows.invalidate(Window::ToolBox, Erase::No);
     }
     m_selection.Clear();

@@ -31,7 +31,7 @@ Palettes::Palettes(PaletteLinks links) : m_links(std::move(links)) {}
 Palettes::~Palettes() = default;
 
 void Palettes::open(PaletteKind kind) {
-    m_links.state.currentTool = EditingTool::PaletteTool;
+    m_links.state.chooseTool(EditingTool::PaletteTool);
     m_links.host.windows().invalidate(Window::ToolBox, Erase::Yes);
     Slot& slot = m_slots[slotOf(kind)];
     if (slot.window && slot.window->isOpen()) {

@@ -37,8 +37,7 @@ SymbolPalette::SymbolPalette(PaletteKind kind, int buttonCount, PaletteLinks lin
       m_links(std::move(links)) {}
 
 SymbolPalette::~SymbolPalette() {
-    if (m_links.state.currentPalette == this)
-        m_links.state.currentPalette = nullptr;
+    m_links.state.forget(*this);
 }
 
 std::string_view SymbolPalette::resourceName() const {
@@ -59,7 +58,7 @@ std::optional<int> SymbolPalette::command(DialogControls& controls, int id,
 
 int SymbolPalette::closedByUser() {
     m_cursor.reset();
-    m_links.state.currentPalette = nullptr;
+    m_links.state.setCurrentPalette(nullptr);
     notifyChanged();
     return 0;
 }
@@ -118,12 +117,12 @@ bool SymbolPalette::ownsButton(int id) const {
 }
 
 void SymbolPalette::choosePaletteTool() {
-    m_links.state.currentTool = EditingTool::PaletteTool;
+    m_links.state.chooseTool(EditingTool::PaletteTool);
     m_links.host.windows().invalidate(Window::ToolBox, Erase::Yes);
 }
 
 void SymbolPalette::becomeCurrentPalette() {
-    m_links.state.currentPalette = this;
+    m_links.state.setCurrentPalette(this);
     m_pressed = true;
 }
 

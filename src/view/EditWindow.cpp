@@ -33,7 +33,7 @@ void EditWindow::UpdateScrollRange() {
 void EditWindow::WMSetCursor() {
     CursorHost& cursors = m_host.cursors();
     const Cursor* cursor = nullptr;
-    switch (m_state.currentTool) {
+    switch (m_state.currentTool()) {
     case EditingTool::Pencil:
         cursor = cursors.namedCursor("C_PENCIL");
         break;
@@ -57,8 +57,8 @@ void EditWindow::WMSetCursor() {
         break;
     case EditingTool::None:
     case EditingTool::PaletteTool:
-        cursor = m_state.currentPalette ? m_state.currentPalette->cursor()
-                                        : &cursors.systemCursor(SystemCursor::Arrow);
+        cursor = m_state.currentPalette() ? m_state.currentPalette()->cursor()
+                                          : &cursors.systemCursor(SystemCursor::Arrow);
         break;
     }
     cursors.setWindowCursor(Window::Edit, cursor);
@@ -78,7 +78,7 @@ void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll);
-    switch (m_state.currentTool) {
+    switch (m_state.currentTool()) {
     case EditingTool::Pencil:
         m_editor.InsertSystem(p.y);
         return;
@@ -102,13 +102,13 @@ void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
         applyTool(m_blockTools.paste(), p);
         return;
     case EditingTool::KeySignature:
-        m_editor.ApplyKeySignature(p.y, m_state.pendingKeySignature);
+        m_editor.ApplyKeySignature(p.y, m_state.pendingKeySignature());
         return;
     case EditingTool::None:
     case EditingTool::PaletteTool:
-        if (m_state.currentPalette == nullptr)
+        if (m_state.currentPalette() == nullptr)
             return;
-        if (const SymbolTool* tool = m_state.currentPalette->currentSymbolTool())
+        if (const SymbolTool* tool = m_state.currentPalette()->currentSymbolTool())
             applyTool(*tool, p);
         return;
     }
@@ -198,7 +198,7 @@ void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
 }
 
 void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
-    if (m_state.currentTool != EditingTool::Eraser || !m_melody.melodyOpen() ||
+    if (m_state.currentTool() != EditingTool::Eraser || !m_melody.melodyOpen() ||
         m_melody.scoreDisplay() == ScoreDisplay::Score)
         return;
     m_editor.EraseSystem(toScore(client, scroll).y);
@@ -214,16 +214,16 @@ void EditWindow::DrawRubberBand(ScrollUnits scroll) {
 
 void EditWindow::CmCut() {
     runBlockCommand(m_blockTools.cut());
-    m_state.currentTool = EditingTool::Paste;
+    m_state.chooseTool(EditingTool::Paste);
 }
 
 void EditWindow::CmCopy() {
     runBlockCommand(m_blockTools.copy());
-    m_state.currentTool = EditingTool::Paste;
+    m_state.chooseTool(EditingTool::Paste);
 }
 
 void EditWindow::CmPaste() {
-    m_state.currentTool = EditingTool::Paste;
+    m_state.chooseTool(EditingTool::Paste);
 }
 
 void EditWindow::CmDelete() {

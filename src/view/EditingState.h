@@ -8,12 +8,31 @@ class Palette;
 
 /// The editing state that the main window, the tool box, the palettes and the edit window
 /// share; one instance for the program.
-struct EditingState {
-    EditingTool currentTool = EditingTool::None;
+class EditingState {
+  public:
+    [[nodiscard]] EditingTool currentTool() const { return m_currentTool; }
     /// The palette whose button was pressed last, not owned; null until a button is pressed
     /// and again after any palette closes.
-    Palette* currentPalette = nullptr;
+    [[nodiscard]] Palette* currentPalette() const { return m_currentPalette; }
     /// The key code the key signature tool applies: 0 none, 1 to 7 sharps, 11 to 17 for 1 to 7
     /// flats.
-    std::int16_t pendingKeySignature = 0;
+    [[nodiscard]] std::int16_t pendingKeySignature() const { return m_pendingKeySignature; }
+
+    void chooseTool(EditingTool tool) { m_currentTool = tool; }
+    /// The key signature tool, with the code it applies.
+    void chooseKeySignature(std::int16_t code) {
+        m_currentTool = EditingTool::KeySignature;
+        m_pendingKeySignature = code;
+    }
+    void setCurrentPalette(Palette* palette) { m_currentPalette = palette; }
+    /// A palette that goes away is no longer current.
+    void forget(const Palette& palette) {
+        if (m_currentPalette == &palette)
+            m_currentPalette = nullptr;
+    }
+
+  private:
+    EditingTool m_currentTool = EditingTool::None;
+    Palette* m_currentPalette = nullptr;
+    std::int16_t m_pendingKeySignature = 0;
 };

@@ -42,7 +42,7 @@ class EditingTest : public MainWindowFixture {
 TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
     newMelody();
     chooseTool(0);
-    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::Pencil);
+    EXPECT_EQ(window.logic().editingState().currentTool(), EditingTool::Pencil);
     QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(100, 100));
     ASSERT_EQ(melody.parts().at(0).staves().count(), 1);
     EXPECT_EQ(melody.parts().at(0).staves().at(0).top(), Top);
@@ -51,7 +51,7 @@ TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
     choose("Notes");
     ASSERT_NE(scripted.modeless("D_NOTES"), nullptr);
     scripted.modeless("D_NOTES")->click(NotesPalette::FirstNoteButton + 4);
-    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(window.logic().editingState().currentTool(), EditingTool::PaletteTool);
     QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 50, MiddleLine));
     QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 90, MiddleLine));
     EXPECT_EQ(symbolXs(melody), (std::vector<int>{50, 90}));
@@ -69,7 +69,7 @@ TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
     QTest::keyClick(&window, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_TRUE(symbolXs(melody).empty());
     EXPECT_TRUE(qt.clipboard().data(blockClipboardFormat).has_value());
-    EXPECT_EQ(window.logic().editingState().currentTool, EditingTool::Paste);
+    EXPECT_EQ(window.logic().editingState().currentTool(), EditingTool::Paste);
     QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(Left + 250, MiddleLine));
     const std::vector<int> pasted{50 + 250 - blockStart, 90 + 250 - blockStart};
     EXPECT_EQ(symbolXs(melody), pasted);

@@ -521,15 +521,15 @@ TEST_F(MainWindowTest, KeySignatureSwitchesToItsToolOnlyOnOk) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        window.editingState().currentTool = EditingTool::Pencil;
-        window.editingState().pendingKeySignature = 4;
+        window.editingState().chooseKeySignature(4);
+        window.editingState().chooseTool(EditingTool::Pencil);
         host.queueDialog([&](ScriptedDialog& dialog) {
             for (const int id : row.clicks)
                 dialog.click(id);
         });
         window.CmKeySignature();
-        EXPECT_EQ(window.editingState().currentTool, row.tool);
-        EXPECT_EQ(window.editingState().pendingKeySignature, row.pending);
+        EXPECT_EQ(window.editingState().currentTool(), row.tool);
+        EXPECT_EQ(window.editingState().pendingKeySignature(), row.pending);
     }
 }
 
@@ -549,11 +549,11 @@ TEST_F(MainWindowTest, PaletteCommandsChooseThePaletteToolAndOpenThePaletteOnce)
     window.CmNew();
     host.clearLog();
     window.CmNotes();
-    EXPECT_EQ(window.editingState().currentTool, EditingTool::PaletteTool);
-    window.editingState().currentTool = EditingTool::Eraser;
+    EXPECT_EQ(window.editingState().currentTool(), EditingTool::PaletteTool);
+    window.editingState().chooseTool(EditingTool::Eraser);
     window.dispatch(Command::Notes);
     window.dispatch(Command::Dynamics);
-    EXPECT_EQ(window.editingState().currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(window.editingState().currentTool(), EditingTool::PaletteTool);
     std::vector<std::string> windows;
     std::copy_if(host.log().begin(), host.log().end(), std::back_inserter(windows),
                  [](const std::string& line) {
@@ -567,10 +567,10 @@ TEST_F(MainWindowTest, EditCommandsReachTheEditWindow) {
     host.queueDialogResult(496);
     window.CmNew();
     window.dispatch(Command::Paste);
-    EXPECT_EQ(window.editingState().currentTool, EditingTool::Paste);
-    window.editingState().currentTool = EditingTool::Pencil;
+    EXPECT_EQ(window.editingState().currentTool(), EditingTool::Paste);
+    window.editingState().chooseTool(EditingTool::Pencil);
     window.dispatch(Command::Copy);
-    EXPECT_EQ(window.editingState().currentTool, EditingTool::Paste);
+    EXPECT_EQ(window.editingState().currentTool(), EditingTool::Paste);
 }
 
 TEST_F(MainWindowTest, WithoutPrintersPrintAndPrinterSetupDoNothingAndReformatNeverDoes) {

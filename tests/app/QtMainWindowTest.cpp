@@ -95,19 +95,19 @@ TEST_F(QtMainWindowTest, NewEnablesTheMenuAndAFileIsSavedAndOpenedAgain) {
 TEST_F(QtMainWindowTest, AcceleratorsActOnlyWhileTheirMenuItemIsEnabled) {
     EditingState& state = window.logic().editingState();
     QTest::keyClick(&window, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(state.currentTool, EditingTool::None);
+    EXPECT_EQ(state.currentTool(), EditingTool::None);
     newMelody();
     QTest::keyClick(&window, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(state.currentTool, EditingTool::Paste);
-    state.currentTool = EditingTool::Pencil;
+    EXPECT_EQ(state.currentTool(), EditingTool::Paste);
+    state.chooseTool(EditingTool::Pencil);
     QTest::keyClick(&window, Qt::Key_Insert);
     QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(state.currentTool, EditingTool::Pencil);
+    EXPECT_EQ(state.currentTool(), EditingTool::Pencil);
     EXPECT_TRUE(window.isVisible());
 
     // The menu says "Del", but only Ctrl+Del deletes the block.
     QWidget* client = window.editWindow().viewport();
-    state.currentTool = EditingTool::Pencil;
+    state.chooseTool(EditingTool::Pencil);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(100, 100));
     choose("Clefs");
     scripted.modeless("D_CLEFS")->click(200);

@@ -35,10 +35,10 @@ TEST_F(ToolBoxTest, APressPicksTheIconUnderItByStepsOf31) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);
-        state.currentTool = EditingTool::KeySignature;
+        state.chooseTool(EditingTool::KeySignature);
         host.clearLog();
         toolBox.WMLButtonDown(row.x);
-        EXPECT_EQ(state.currentTool, row.tool);
+        EXPECT_EQ(state.currentTool(), row.tool);
         EXPECT_EQ(host.log(),
                   (std::vector<std::string>{"invalidate ToolBox keep", "invalidate Main keep"}));
     }
@@ -48,11 +48,11 @@ TEST_F(ToolBoxTest, APressPastTheIconsPicksNothingButStillClearsTheSelection) {
     melody.parts().at(0).staves().insertAt(std::make_unique<Staff>(65, 496), 0);
     for (const std::int16_t x : {std::int16_t(155), std::int16_t(-1)}) {
         SCOPED_TRACE(x);
-        state.currentTool = EditingTool::PaletteTool;
+        state.chooseTool(EditingTool::PaletteTool);
         selection.Select(0, 50, 0, 110);
         host.clearLog();
         toolBox.WMLButtonDown(x);
-        EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+        EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
         EXPECT_TRUE(selection.isEmpty());
         EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate Main keep"});
     }
@@ -76,7 +76,7 @@ TEST_F(ToolBoxTest, PaintsTheFiveIconsAndInvertsTheCurrentOne) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.tool));
-        state.currentTool = row.tool;
+        state.chooseTool(row.tool);
         RecordingSurface surface;
         toolBox.Paint(surface);
         EXPECT_EQ(surface.calls(), row.calls);

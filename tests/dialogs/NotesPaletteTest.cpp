@@ -186,11 +186,11 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
 }
 
 TEST_F(NotesPaletteTest, AnAcceptedPressMakesTheCurrentPaletteWithThePaletteTool) {
-    state.currentTool = EditingTool::Pencil;
+    state.chooseTool(EditingTool::Pencil);
     press({Quarter});
 
-    EXPECT_EQ(state.currentPalette, &palette);
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentPalette(), &palette);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
     EXPECT_NE(palette.cursor(), nullptr);
     EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate ToolBox erase"});
     EXPECT_EQ(changes, 1);
@@ -199,15 +199,15 @@ TEST_F(NotesPaletteTest, AnAcceptedPressMakesTheCurrentPaletteWithThePaletteTool
 TEST_F(NotesPaletteTest, ARefusedPressOnlyBeepsAfterSwitchingToThePaletteTool) {
     press({QuarterRest});
     const Cursor* cursor = palette.cursor();
-    state.currentPalette = nullptr;
-    state.currentTool = EditingTool::Eraser;
+    state.setCurrentPalette(nullptr);
+    state.chooseTool(EditingTool::Eraser);
     host.clearLog();
 
     press({P::SharpButton});
 
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
     EXPECT_EQ(host.log(), (std::vector<std::string>{"invalidate ToolBox erase", "beep"}));
-    EXPECT_EQ(state.currentPalette, nullptr);
+    EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_EQ(palette.cursor(), cursor);
     EXPECT_EQ(palette.accidental(), Accidental::None);
     EXPECT_EQ(palette.selectedIndex(), 5);

@@ -14,13 +14,13 @@ struct PalettesTest : PaletteFixture {
 } // namespace
 
 TEST_F(PalettesTest, OpeningShowsThePaletteAndSwitchesToThePaletteToolOnly) {
-    state.currentTool = EditingTool::Pencil;
+    state.chooseTool(EditingTool::Pencil);
     palettes.open(PaletteKind::Beats);
 
     EXPECT_EQ(host.log(),
               (std::vector<std::string>{"invalidate ToolBox erase", "showModeless D_BEATS"}));
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
-    EXPECT_EQ(state.currentPalette, nullptr);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentPalette(), nullptr);
     ASSERT_NE(palettes.palette(PaletteKind::Beats), nullptr);
     EXPECT_EQ(palettes.palette(PaletteKind::Beats)->kind(), PaletteKind::Beats);
     EXPECT_EQ(palettes.palette(PaletteKind::Notes), nullptr);
@@ -30,7 +30,7 @@ TEST_F(PalettesTest, OpeningShowsThePaletteAndSwitchesToThePaletteToolOnly) {
 TEST_F(PalettesTest, OpeningTwiceActivatesTheOnePalette) {
     palettes.open(PaletteKind::Notes);
     SymbolPalette* first = palettes.palette(PaletteKind::Notes);
-    state.currentTool = EditingTool::Eraser;
+    state.chooseTool(EditingTool::Eraser);
     host.clearLog();
 
     palettes.open(PaletteKind::Notes);
@@ -38,18 +38,18 @@ TEST_F(PalettesTest, OpeningTwiceActivatesTheOnePalette) {
     EXPECT_EQ(host.log(),
               (std::vector<std::string>{"invalidate ToolBox erase", "activate D_NOTES"}));
     EXPECT_EQ(palettes.palette(PaletteKind::Notes), first);
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
 }
 
 TEST_F(PalettesTest, ClosingAnyPaletteEmptiesTheCurrentPaletteSlot) {
     palettes.open(PaletteKind::Notes);
     palettes.open(PaletteKind::Clefs);
     host.modeless("D_NOTES")->click(104);
-    ASSERT_EQ(state.currentPalette, palettes.palette(PaletteKind::Notes));
+    ASSERT_EQ(state.currentPalette(), palettes.palette(PaletteKind::Notes));
 
     host.modeless("D_CLEFS")->closeByUser();
 
-    EXPECT_EQ(state.currentPalette, nullptr);
+    EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_EQ(palettes.palette(PaletteKind::Clefs), nullptr);
     EXPECT_NE(palettes.palette(PaletteKind::Notes), nullptr);
 }

@@ -39,14 +39,14 @@ TEST_F(SymbolPaletteTest, APressChoosesBuildsBecomesCurrentAndSwitchesTool) {
     SymbolPalette palette(PaletteKind::Beats, beats, links());
     EXPECT_EQ(palette.selectedIndex(), 0);
     EXPECT_EQ(palette.cursor(), nullptr);
-    state.currentTool = EditingTool::Hand;
+    state.chooseTool(EditingTool::Hand);
 
     palette.ButtonPressed(308);
 
     EXPECT_EQ(palette.selectedIndex(), 8);
     EXPECT_EQ(palette.currentSymbolTool()->name(), "BEAT68");
-    EXPECT_EQ(state.currentPalette, &palette);
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentPalette(), &palette);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
     EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate ToolBox erase"});
     EXPECT_EQ(changes, 1);
 }
@@ -58,8 +58,8 @@ TEST_F(SymbolPaletteTest, IdsOfOtherButtonsChangeNothing) {
         palette.ButtonPressed(id);
         EXPECT_EQ(palette.selectedIndex(), 0);
         EXPECT_EQ(palette.cursor(), nullptr);
-        EXPECT_EQ(state.currentPalette, nullptr);
-        EXPECT_EQ(state.currentTool, EditingTool::None);
+        EXPECT_EQ(state.currentPalette(), nullptr);
+        EXPECT_EQ(state.currentTool(), EditingTool::None);
     }
     EXPECT_TRUE(host.log().empty());
 }
@@ -108,7 +108,7 @@ TEST_F(SymbolPaletteTest, AFailedCursorKeepsTheOldOneAndTheChoiceIsMadeAnyway) {
 
     EXPECT_EQ(palette.cursor(), treble);
     EXPECT_EQ(palette.currentSymbolTool(), clefs[1]);
-    EXPECT_EQ(state.currentPalette, &palette);
+    EXPECT_EQ(state.currentPalette(), &palette);
     EXPECT_EQ(host.shownMessages().size(), 1u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(SymbolPaletteTest, ClosingReleasesTheCursorAndEmptiesTheCurrentPaletteSlo
     EXPECT_EQ(clefs.closedByUser(), 0);
 
     EXPECT_EQ(clefs.cursor(), nullptr);
-    EXPECT_EQ(state.currentPalette, nullptr);
+    EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_NE(bars.cursor(), nullptr);
     EXPECT_EQ(changes, 1);
 }

@@ -38,8 +38,8 @@ class EditWindowTest : public ::testing::Test, protected Editing {
     /// The Dynamics palette's crescendo as the current tool.
     void pickCrescendo() {
         crescendo.tool = SymbolTools::instance().dynamics()[4];
-        state.currentTool = EditingTool::PaletteTool;
-        state.currentPalette = &crescendo;
+        state.chooseTool(EditingTool::PaletteTool);
+        state.setCurrentPalette(&crescendo);
     }
 
     EditingState state;
@@ -111,9 +111,9 @@ TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
         StatusBar statusBar(melody);
         FakePalette palette;
         palette.shownCursor = row.palette == PaletteState::WithCursor ? &paletteCursor : nullptr;
-        EditingState state{.currentTool = row.tool,
-                           .currentPalette =
-                               row.palette == PaletteState::None ? nullptr : &palette};
+        EditingState state;
+        state.chooseTool(row.tool);
+        state.setCurrentPalette(row.palette == PaletteState::None ? nullptr : &palette);
         EditWindow window(melody, state, selection, statusBar, host);
         window.WMSetCursor();
         EXPECT_EQ(ScriptedHost::cursorName(host.inner.windowCursor(Window::Edit)), row.cursor);
@@ -121,7 +121,7 @@ TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
 }
 
 TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
-    state.currentTool = EditingTool::Block;
+    state.chooseTool(EditingTool::Block);
     addPart(melody, 1, {65});
     struct Row {
         const char* name;
@@ -143,7 +143,7 @@ TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
 }
 
 TEST_F(EditWindowTest, ABlockDragReleasedWhereItStartedKeepsThePreviousSelection) {
-    state.currentTool = EditingTool::Block;
+    state.chooseTool(EditingTool::Block);
     addPart(melody, 1, {65});
     selection.Select(0, 30, 0, 30);
     press(left + 55, 70);
@@ -154,7 +154,7 @@ TEST_F(EditWindowTest, ABlockDragReleasedWhereItStartedKeepsThePreviousSelection
 }
 
 TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
-    state.currentTool = EditingTool::Block;
+    state.chooseTool(EditingTool::Block);
     addPart(melody, 1, {65});
     const ScrollUnits scroll{1, 2};
     press(20, 30, scroll);
@@ -171,7 +171,7 @@ TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
 // The rectangles stay where they were drawn on the window while the picture scrolls under
 // them, so each scroll drops them and draws the band again at its corners' new place.
 TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {
-    state.currentTool = EditingTool::Block;
+    state.chooseTool(EditingTool::Block);
     addPart(melody, 1, {65, 130});
     press(20, 30);
     move(60, 50);
@@ -190,7 +190,7 @@ TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {
 TEST_F(EditWindowTest, AScrollWithoutABandDrawsNothing) {
     addPart(melody, 1, {65});
     window.Scrolled({0, 2});
-    state.currentTool = EditingTool::Hand;
+    state.chooseTool(EditingTool::Hand);
     press(left + 50, 70);
     window.Scrolled({0, 1});
     EXPECT_TRUE(callsNamed(host.log(), "xorRectangle").empty());
@@ -215,7 +215,7 @@ TEST_F(EditWindowTest, TheDragReleasesTheMouseBeforeItsRefusalIsShown) {
 TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowTheAnchor) {
     // The limit is the anchor's y plus the staff width times the multiplicity: 70 + 100.
     melody.setStaffWidth(100);
-    state.currentTool = EditingTool::Block;
+    state.chooseTool(EditingTool::Block);
     addPart(melody, 1, {65});
     press(50, 70);
     move(60, 150);
@@ -243,15 +243,15 @@ TEST_F(EditWindowTest, AScrolledClickActsAtTheScorePointItShows) {
     const RecordingTool tool(PlacementCategory::Point);
     FakePalette palette;
     palette.tool = &tool;
-    state.currentTool = EditingTool::PaletteTool;
-    state.currentPalette = &palette;
+    state.chooseTool(EditingTool::PaletteTool);
+    state.setCurrentPalette(&palette);
     press(10, 10, {2, 3});
     EXPECT_EQ(tool.calls(), Lines{"create 0 130 5 496"});
     EXPECT_EQ(contents(staff(0)), "Note@130");
 }
 
 TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
-    state.currentTool = EditingTool::Hand;
+    state.chooseTool(EditingTool::Hand);
     addPart(melody, 1, {65, 130});
     appendNotes(staff(0), {30, 50});
     press(left + 50, 70);
@@ -262,7 +262,7 @@ TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
 }
 
 TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
-    state.currentTool = EditingTool::Hand;
+    state.chooseTool(EditingTool::Hand);
     addPart(melody, 1, {65, 130});
     appendNotes(staff(0), {50});
     release(left + 90, 135);
@@ -271,7 +271,7 @@ TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
 }
 
 TEST_F(EditWindowTest, TheRightButtonErasesWhateverTheTool) {
-    state.currentTool = EditingTool::Pencil;
+    state.chooseTool(EditingTool::Pencil);
     addPart(melody, 1, {65});
     appendNotes(staff(0), {50});
     window.WMRButtonDown(at(left + 50, 70), {});
@@ -280,7 +280,7 @@ TEST_F(EditWindowTest, TheRightButtonErasesWhateverTheTool) {
 }
 
 TEST_F(EditWindowTest, ADoubleClickWithThePencilInsertsOneSystem) {
-    state.currentTool = EditingTool::Pencil;
+    state.chooseTool(EditingTool::Pencil);
     addPart(melody, 1, {});
     click(100, 100);
     window.WMLButtonDblClk(at(100, 100), {});
@@ -288,7 +288,7 @@ TEST_F(EditWindowTest, ADoubleClickWithThePencilInsertsOneSystem) {
 }
 
 TEST_F(EditWindowTest, ADoubleClickWithTheEraserErasesTheColumnThenTheSystem) {
-    state.currentTool = EditingTool::Eraser;
+    state.chooseTool(EditingTool::Eraser);
     addPart(melody, 1, {65, 130});
     appendNotes(staff(0), {50, 90});
     click(left + 50, 70);
@@ -304,7 +304,7 @@ TEST_F(EditWindowTest, TheScoreDisplayCannotBeEdited) {
     addPart(melody, 1, {65});
     appendNotes(staff(0), {50});
     melody.setScoreDisplay(ScoreDisplay::Score);
-    state.currentTool = EditingTool::Eraser;
+    state.chooseTool(EditingTool::Eraser);
     press(left + 50, 70);
     window.WMRButtonDown(at(left + 50, 70), {});
     window.WMLButtonDblClk(at(left + 50, 70), {});
@@ -319,7 +319,7 @@ TEST_F(EditWindowTest, WithoutAMelodyTheMouseIsIgnored) {
     addPart(melody, 1, {65});
     melody.setMelodyOpen(false);
     for (const EditingTool tool : {EditingTool::Pencil, EditingTool::Eraser, EditingTool::Block}) {
-        state.currentTool = tool;
+        state.chooseTool(tool);
         press(100, 70);
         window.WMRButtonDown(at(100, 70), {});
         window.WMLButtonDblClk(at(100, 70), {});
@@ -332,8 +332,8 @@ TEST_F(EditWindowTest, ThePaletteToolWithoutAPaletteOrToolPlacesNothing) {
     addPart(melody, 1, {65});
     FakePalette palette;
     for (Palette* current : {static_cast<Palette*>(nullptr), static_cast<Palette*>(&palette)}) {
-        state.currentTool = EditingTool::PaletteTool;
-        state.currentPalette = current;
+        state.chooseTool(EditingTool::PaletteTool);
+        state.setCurrentPalette(current);
         click(left + 50, 70);
     }
     EXPECT_TRUE(host.log().empty());
@@ -341,7 +341,7 @@ TEST_F(EditWindowTest, ThePaletteToolWithoutAPaletteOrToolPlacesNothing) {
 }
 
 TEST_F(EditWindowTest, TheTextToolAsksForTheTextAndPlacesIt) {
-    state.currentTool = EditingTool::Text;
+    state.chooseTool(EditingTool::Text);
     addPart(melody, 1, {65});
     host.queueDialog([](ScriptedDialog& dialog) {
         dialog.type(TextDialog::EditBox, "rit.");
@@ -359,8 +359,7 @@ TEST_F(EditWindowTest, TheTextToolAsksForTheTextAndPlacesIt) {
 TEST_F(EditWindowTest, TheKeySignatureToolAppliesThePendingKeySignature) {
     addPart(melody, 1, {65});
     append(staff(0), std::make_unique<Clef>(0, 0, 0));
-    state.currentTool = EditingTool::KeySignature;
-    state.pendingKeySignature = 12;
+    state.chooseKeySignature(12);
     click(left + 200, 70);
     const Clef& clef = static_cast<const Clef&>(staff(0).pointObjects().at(0));
     EXPECT_EQ(clef.keySignatureType(), 2);
@@ -373,7 +372,7 @@ TEST_F(EditWindowTest, ThePasteToolPastesAtTheClickedColumnOrRefusesAnotherMulti
     appendNotes(staff(0), {50});
     selection.Select(0, 50, 0, 50);
     window.CmCopy();
-    EXPECT_EQ(state.currentTool, EditingTool::Paste);
+    EXPECT_EQ(state.currentTool(), EditingTool::Paste);
     click(left + 130, 70);
     EXPECT_EQ(contents(staff(0)), "Note@50 Note@130");
 
@@ -407,7 +406,8 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        EditingState rowState{.currentTool = EditingTool::Block};
+        EditingState rowState;
+        rowState.chooseTool(EditingTool::Block);
         StatusBar bar(editing.melody);
         EditWindow rowWindow(editing.melody, rowState, editing.selection, bar, editing.host);
         addPart(editing.melody, 1, {65});
@@ -417,7 +417,7 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
         row.command(rowWindow);
         EXPECT_EQ(contents(editing.staff(0)), row.after);
         EXPECT_EQ(editing.host.data(blockClipboardFormat).has_value(), row.clipboardWritten);
-        EXPECT_EQ(rowState.currentTool, row.toolAfter);
+        EXPECT_EQ(rowState.currentTool(), row.toolAfter);
         const bool changed = row.selected && std::string_view(row.name) != "paste";
         EXPECT_EQ(editing.melody.modified(), changed);
         EXPECT_EQ(editing.host.log().empty(), !changed);

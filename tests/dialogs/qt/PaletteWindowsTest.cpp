@@ -48,8 +48,8 @@ TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlo
 
     auto* notes = dynamic_cast<NotesPalette*>(palettes.palette(PaletteKind::Notes));
     ASSERT_NE(notes, nullptr);
-    EXPECT_EQ(state.currentPalette, notes);
-    EXPECT_EQ(state.currentTool, EditingTool::PaletteTool);
+    EXPECT_EQ(state.currentPalette(), notes);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
     EXPECT_EQ(notes->selectedIndex(), 4);
     EXPECT_EQ(notes->accidental(), Accidental::Sharp);
     EXPECT_NE(notes->cursor(), nullptr);
@@ -62,7 +62,7 @@ TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlo
     EXPECT_FALSE(sharp->isChecked());
 
     window->close();
-    EXPECT_EQ(state.currentPalette, nullptr);
+    EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_EQ(palettes.palette(PaletteKind::Notes), nullptr);
     SymbolTool::setDotted(dotted);
 }
