@@ -38,7 +38,8 @@ class Latin1Validator final : public QValidator {
 
 } // namespace
 
-QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls, std::function<void()> refuse)
+QtDialogControls::QtDialogControls(std::map<int, QWidget*> controls,
+                                   const std::function<void()>& refuse)
     : m_controls(std::move(controls)) {
     for (const auto& [id, widget] : m_controls) {
         if (auto* box = qobject_cast<QLineEdit*>(widget); box != nullptr && !box->validator())

@@ -18,7 +18,7 @@ class QWidget;
 class QtDialogControls final : public DialogControls {
   public:
     explicit QtDialogControls(std::map<int, QWidget*> controls,
-                              std::function<void()> refuse = QApplication::beep);
+                              const std::function<void()>& refuse = QApplication::beep);
 
     void setText(int id, std::string_view text) override;
     [[nodiscard]] std::string text(int id) const override;
