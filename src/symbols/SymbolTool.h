@@ -13,6 +13,21 @@ enum class PlacementCategory : std::int16_t {
     Continuous = 4,
 };
 
+/// Where each family of tools starts its kind codes. Nothing reads a code: it only tells the
+/// tools apart.
+namespace kindCodes {
+/// A note and then a rest for each duration, from the whole to the thirty-second.
+inline constexpr std::int16_t NotesAndRests = 16;
+inline constexpr std::int16_t Clefs = 32;
+inline constexpr std::int16_t Beats = 48;
+inline constexpr std::int16_t Bars = 64;
+/// The four dynamics, then the crescendo and the diminuendo.
+inline constexpr std::int16_t Dynamics = 80;
+inline constexpr std::int16_t Text = 96;
+/// Select, cut, copy, paste and delete.
+inline constexpr std::int16_t Blocks = 112;
+} // namespace kindCodes
+
 /// A way of making one kind of symbol, chosen in a palette and applied with the mouse.
 class SymbolTool {
   public:

@@ -15,9 +15,6 @@ enum class Accidental { None, Sharp, Natural, Flat };
 /// Whole to thirty-second, in 1/256 of a whole note.
 constexpr std::array<std::int16_t, 6> durations{256, 128, 64, 32, 16, 8};
 
-/// The note and rest tools take the kind codes 16 to 27, a note and a rest per duration.
-constexpr std::int16_t firstNoteKindCode = 16;
-
 std::int16_t dotsFromFlag() {
     return SymbolTool::dotted() ? 1 : 0;
 }
@@ -147,7 +144,7 @@ void SymbolTools::add(Tools& group, std::unique_ptr<SymbolTool> tool) {
 
 SymbolTools::SymbolTools() {
     for (std::size_t i = 0; i < durations.size(); ++i) {
-        const auto noteCode = static_cast<std::int16_t>(firstNoteKindCode + 2 * i);
+        const auto noteCode = static_cast<std::int16_t>(kindCodes::NotesAndRests + 2 * i);
         add(m_notes, std::make_unique<NoteTool>(noteCode, durations[i], Accidental::None));
         add(m_rests, std::make_unique<RestTool>(noteCode + 1, durations[i]));
     }
@@ -161,26 +158,28 @@ SymbolTools::SymbolTools() {
                 std::make_unique<NoteTool>(m_notes[i]->kindCode(), durations[i], accidental));
     }
 
-    add(m_clefs, std::make_unique<ClefTool>("KEYSOL", 32, 0));
-    add(m_clefs, std::make_unique<ClefTool>("KEYFA", 33, 1));
+    add(m_clefs, std::make_unique<ClefTool>("KEYSOL", kindCodes::Clefs, 0));
+    add(m_clefs, std::make_unique<ClefTool>("KEYFA", kindCodes::Clefs + 1, 1));
 
     constexpr std::array<std::string_view, 9> beatNames{
         "BEATC", "BEATCBAR", "BEAT28", "BEAT24", "BEAT38", "BEAT34", "BEAT48", "BEAT44", "BEAT68"};
     for (std::size_t i = 0; i < beatNames.size(); ++i) {
         const auto beatKind = static_cast<std::int16_t>(i);
-        add(m_beats, std::make_unique<AtClickTool<Beat>>(beatNames[i], 48 + beatKind, beatKind));
+        add(m_beats, std::make_unique<AtClickTool<Beat>>(beatNames[i], kindCodes::Beats + beatKind,
+                                                         beatKind));
     }
 
     constexpr std::array<std::string_view, 4> barNames{"BAR", "DOUBLEBAR", "STARTBAR", "ENDBAR"};
     for (std::size_t i = 0; i < barNames.size(); ++i) {
         const auto barKind = static_cast<std::int16_t>(i);
-        add(m_bars, std::make_unique<BarTool>(barNames[i], 64 + barKind, barKind));
+        add(m_bars, std::make_unique<BarTool>(barNames[i], kindCodes::Bars + barKind, barKind));
     }
 
-    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTE", 80, 1));
-    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTISSIMO", 81, 2));
-    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANO", 82, -1));
-    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANISSIMO", 83, -2));
-    add(m_dynamics, std::make_unique<HairpinTool>("CRESCENDO", 84, 1));
-    add(m_dynamics, std::make_unique<HairpinTool>("DIMINUENDO", 85, -1));
+    constexpr std::int16_t d = kindCodes::Dynamics;
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTE", d, 1));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("FORTISSIMO", d + 1, 2));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANO", d + 2, -1));
+    add(m_dynamics, std::make_unique<AtClickTool<Dynamic>>("PIANISSIMO", d + 3, -2));
+    add(m_dynamics, std::make_unique<HairpinTool>("CRESCENDO", d + 4, 1));
+    add(m_dynamics, std::make_unique<HairpinTool>("DIMINUENDO", d + 5, -1));
 }

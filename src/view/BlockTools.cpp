@@ -29,20 +29,22 @@ class BlockTool final : public SymbolTool {
 
 BlockTools::BlockTools(BlockSelection& selection, const Melody& melody) {
     m_select =
-        std::make_unique<BlockTool>(112, PlacementCategory::Continuous,
+        std::make_unique<BlockTool>(kindCodes::Blocks, PlacementCategory::Continuous,
                                     [&selection](std::int16_t s, std::int16_t a, std::int16_t b) {
                                         selection.Select(s, a, s, b);
                                     });
-    m_cut = std::make_unique<BlockTool>(113, PlacementCategory::Point,
+    m_cut = std::make_unique<BlockTool>(kindCodes::Blocks + 1, PlacementCategory::Point,
                                         [&selection](auto, auto, auto) { selection.Cut(); });
-    m_copy = std::make_unique<BlockTool>(114, PlacementCategory::Point,
+    m_copy = std::make_unique<BlockTool>(kindCodes::Blocks + 2, PlacementCategory::Point,
                                          [&selection](auto, auto, auto) { selection.Copy(); });
-    m_paste = std::make_unique<BlockTool>(
-        115, PlacementCategory::Point, [&selection, &melody](std::int16_t s, std::int16_t a, auto) {
-            const std::int16_t m = melody.parts().at(melody.currentPart()).multiplicity();
-            selection.Paste(static_cast<std::int16_t>(s / m * m), a);
-        });
-    m_delete = std::make_unique<BlockTool>(116, PlacementCategory::Point,
+    m_paste =
+        std::make_unique<BlockTool>(kindCodes::Blocks + 3, PlacementCategory::Point,
+                                    [&selection, &melody](std::int16_t s, std::int16_t a, auto) {
+                                        const std::int16_t m =
+                                            melody.parts().at(melody.currentPart()).multiplicity();
+                                        selection.Paste(static_cast<std::int16_t>(s / m * m), a);
+                                    });
+    m_delete = std::make_unique<BlockTool>(kindCodes::Blocks + 4, PlacementCategory::Point,
                                            [&selection](auto, auto, auto) { selection.Delete(); });
 }
 

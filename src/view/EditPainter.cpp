@@ -9,6 +9,7 @@
 #include "view/Scrolling.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -83,8 +84,10 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
     const int n = staves.count();
     // A system's closing lines run from its first staff's top to its last staff's bottom;
     // where either lies outside the window they run to the edge of the score instead.
+    // Stand-ins for a first staff above the window and a last staff below it: below, the top
+    // of a staff that ends at the last 16-bit position, so the lines run to the score's edge.
     constexpr int aboveView = -1;
-    constexpr int belowView = 32743;
+    constexpr int belowView = std::numeric_limits<std::int16_t>::max() - Staff::Height;
     int firstEnd = 0;
     int lastEnd = 0;
     int systemTop = aboveView;

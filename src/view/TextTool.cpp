@@ -4,7 +4,7 @@
 #include "symbols/Text.h"
 
 TextTool::TextTool(DialogHost& dialogs)
-    : SymbolTool({}, 96, PlacementCategory::Point), m_dialogs(dialogs) {}
+    : SymbolTool({}, kindCodes::Text, PlacementCategory::Point), m_dialogs(dialogs) {}
 
 std::optional<NewSymbol> TextTool::create(std::int16_t, std::int16_t a, std::int16_t b,
                                           std::int16_t) const {
