@@ -25,4 +25,6 @@ enum class Command : int {
     Copy = 102,
     Paste = 103,
     Delete = 104,
+    Undo = 105,
+    Redo = 106,
 };

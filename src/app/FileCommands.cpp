@@ -57,6 +57,7 @@ void FileCommands::CmNew() {
                     {static_cast<std::int16_t>(staffWidth / horizontalScrollUnit), range.vertical});
             }
             m_melody.makeNew(staffWidth);
+            m_editWindow.history().reset();
             m_rememberedName.clear();
             m_savePath.clear();
             m_selection.Clear();
@@ -89,6 +90,7 @@ void FileCommands::openFile(const std::string& path) {
             return;
         // Only now is the file read: answering Yes may just have saved over it.
         load(path);
+        m_editWindow.history().reset();
     }
     m_selection.Clear();
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
@@ -176,6 +178,7 @@ SaveOutcome FileCommands::writeScore(const std::string& path) {
         return SaveOutcome::NotSaved;
     }
     m_melody.setModified(false);
+    m_editWindow.history().markSaved();
     return SaveOutcome::Saved;
 }
 

@@ -38,7 +38,9 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}),
       m_fileCommands(melody, host, m_selection, m_editWindow, setup.screenWidth,
-                     [this] { UpdateMenu(); }) {}
+                     [this] { UpdateMenu(); }) {
+    m_editWindow.history().setChanged([this] { updateUndoItems(); });
+}
 
 MainWindow::~MainWindow() = default;
 
@@ -68,6 +70,10 @@ void MainWindow::dispatch(Command command) {
         return CmPaste();
     case Command::Delete:
         return CmDelete();
+    case Command::Undo:
+        return CmUndo();
+    case Command::Redo:
+        return CmRedo();
     case Command::LayoutParts:
         return CmLayoutParts();
     case Command::LayoutPage:
@@ -124,8 +130,10 @@ void MainWindow::CmPrinterSetup() {
 }
 
 void MainWindow::CmMidiSetup() {
-    MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory);
-    static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    m_editWindow.history().record("MIDI Setup", [&] {
+        MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory);
+        static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    });
 }
 
 void MainWindow::CmCut() {
@@ -145,21 +153,44 @@ void MainWindow::CmDelete() {
 }
 
 void MainWindow::CmLayoutParts() {
-    PartsLayoutDialog dialog(m_melody, m_host);
-    static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    m_editWindow.history().record("Parts Layout", [&] {
+        PartsLayoutDialog dialog(m_melody, m_host);
+        static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    });
     // The status bar names the displayed part, which the dialog may have renamed.
     m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
 }
 
 void MainWindow::CmLayoutPage() {
-    PageLayoutDialog dialog(m_melody, m_host.messages());
-    static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    m_editWindow.history().record("Page Layout", [&] {
+        PageLayoutDialog dialog(m_melody, m_host.messages());
+        static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
+    });
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
     m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
     m_editWindow.UpdateScrollRange();
 }
 
 void MainWindow::CmReformat() {}
+
+void MainWindow::CmUndo() {
+    m_editWindow.history().undo();
+    showUndoneOrRedone();
+}
+
+void MainWindow::CmRedo() {
+    m_editWindow.history().redo();
+    showUndoneOrRedone();
+}
+
+void MainWindow::showUndoneOrRedone() {
+    m_selection.Clear();
+    m_editWindow.UpdateScrollRange();
+    WindowHost& windows = m_host.windows();
+    windows.invalidate(Window::Edit, Erase::Yes);
+    windows.invalidate(Window::StatusBar, Erase::Yes);
+    UpdateMenu();
+}
 
 void MainWindow::CmNotes() {
     m_palettes.open(PaletteKind::Notes);
@@ -209,11 +240,32 @@ void MainWindow::UpdateMenu() {
         for (const MenuItem& item : popup.items) {
             if (!item.command)
                 continue;
+            if (*item.command == Command::Undo || *item.command == Command::Redo)
+                continue;
             const bool enabled = m_melody.melodyOpen() || alwaysEnabled(*item.command);
             windows.setMenuItem(static_cast<int>(*item.command),
                                 enabled ? MenuItemState::Enabled : MenuItemState::Grayed);
         }
     }
+    updateUndoItems();
+}
+
+void MainWindow::updateUndoItems() {
+    const EditHistory& history = m_editWindow.history();
+    const auto show = [this](Command command, std::string_view verb, std::string_view key,
+                             std::optional<std::string_view> step) {
+        const bool enabled = m_melody.melodyOpen() && step.has_value();
+        std::string text(verb);
+        if (enabled)
+            text.append(" ").append(*step);
+        text.append("\t").append(key);
+        WindowHost& windows = m_host.windows();
+        windows.setMenuItemText(static_cast<int>(command), text);
+        windows.setMenuItem(static_cast<int>(command),
+                            enabled ? MenuItemState::Enabled : MenuItemState::Grayed);
+    };
+    show(Command::Undo, "&Undo", "Ctrl+Z", history.undoName());
+    show(Command::Redo, "&Redo", "Ctrl+Y", history.redoName());
 }
 
 void MainWindow::WMSize(Size client) {

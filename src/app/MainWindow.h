@@ -76,6 +76,9 @@ class MainWindow {
     void CmKeySignature();
     void CmAbout();
     void CmExit();
+    /// Take back the last change, or do again the last one taken back.
+    void CmUndo();
+    void CmRedo();
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path) { m_fileCommands.openFile(path); }
@@ -99,6 +102,11 @@ class MainWindow {
     [[nodiscard]] EditWindow& editWindow() { return m_editWindow; }
 
   private:
+    /// After undo or redo: no block selected, and the windows and the menu show the melody.
+    void showUndoneOrRedone();
+    /// "&Undo Erase" and "&Redo Paste", grayed when there is nothing to undo or redo.
+    void updateUndoItems();
+
     Melody& m_melody;
     Host& m_host;
     const std::string m_programDirectory;

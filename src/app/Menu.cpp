@@ -23,6 +23,9 @@ constexpr std::array fileItems{
     MenuItem{Command::Exit, "E&xit\tCtrl+X", Enabled},
 };
 constexpr std::array editItems{
+    MenuItem{Command::Undo, "&Undo\tCtrl+Z", Grayed},
+    MenuItem{Command::Redo, "&Redo\tCtrl+Y", Grayed},
+    Separator,
     MenuItem{Command::Cut, "Cu&t\tShift+Del", Grayed},
     MenuItem{Command::Copy, "&Copy\tCtrl+Ins", Grayed},
     MenuItem{Command::Paste, "&Paste\tShift+Ins", Grayed},
@@ -58,6 +61,10 @@ constexpr std::array acceleratorTable{
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Insert, Command::Copy},
     Accelerator{AcceleratorModifier::Shift, AcceleratorKey::Insert, Command::Paste},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Delete, Command::Delete},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Z, Command::Undo},
+    Accelerator{AcceleratorModifier::Alt, AcceleratorKey::Backspace, Command::Undo},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Y, Command::Redo},
+    Accelerator{AcceleratorModifier::ControlShift, AcceleratorKey::Z, Command::Redo},
 };
 
 } // namespace

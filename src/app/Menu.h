@@ -20,8 +20,8 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-enum class AcceleratorKey { Delete, Insert };
-enum class AcceleratorModifier { Shift, Control };
+enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace };
+enum class AcceleratorModifier { Shift, Control, ControlShift, Alt };
 
 struct Accelerator {
     AcceleratorModifier modifier;
@@ -31,5 +31,6 @@ struct Accelerator {
 
 /// The main menu "M_SORVEN", popup by popup, item by item.
 [[nodiscard]] std::span<const MenuPopup> mainMenu();
-/// The accelerator table "#100": exactly these four keys send commands.
+/// The accelerator table "#100": the four keys of the Edit commands, and those of Undo and
+/// Redo; no other key sends a command.
 [[nodiscard]] std::span<const Accelerator> accelerators();

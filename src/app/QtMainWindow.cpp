@@ -30,15 +30,25 @@ QKeySequence keySequence(const Accelerator& accelerator) {
             return Qt::Key_Delete;
         case AcceleratorKey::Insert:
             return Qt::Key_Insert;
+        case AcceleratorKey::Z:
+            return Qt::Key_Z;
+        case AcceleratorKey::Y:
+            return Qt::Key_Y;
+        case AcceleratorKey::Backspace:
+            return Qt::Key_Backspace;
         }
         return Qt::Key_Delete;
     }();
-    const Qt::KeyboardModifier modifier = [&] {
+    const Qt::KeyboardModifiers modifier = [&]() -> Qt::KeyboardModifiers {
         switch (accelerator.modifier) {
         case AcceleratorModifier::Shift:
             return Qt::ShiftModifier;
         case AcceleratorModifier::Control:
             return Qt::ControlModifier;
+        case AcceleratorModifier::ControlShift:
+            return Qt::ControlModifier | Qt::ShiftModifier;
+        case AcceleratorModifier::Alt:
+            return Qt::AltModifier;
         }
         return Qt::ShiftModifier;
     }();

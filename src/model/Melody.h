@@ -37,7 +37,14 @@ class Melody {
     [[nodiscard]] std::int16_t tempo() const { return m_tempo; }
     void setTempo(std::int16_t tempo) { m_tempo = tempo; }
     [[nodiscard]] bool modified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
+    /// Every edit says so here; the count of those calls tells a change apart from none.
+    void setModified(bool modified) {
+        m_modified = modified;
+        if (modified)
+            ++m_changes;
+    }
+    /// How many times an edit has marked the melody modified; it only grows.
+    [[nodiscard]] std::uint64_t changeCount() const { return m_changes; }
     [[nodiscard]] bool melodyOpen() const { return m_melodyOpen; }
     void setMelodyOpen(bool melodyOpen) { m_melodyOpen = melodyOpen; }
     [[nodiscard]] ScoreDisplay scoreDisplay() const { return m_scoreDisplay; }
@@ -72,6 +79,7 @@ class Melody {
     std::int16_t m_staffWidth = 0;
     std::int16_t m_tempo = 120;
     bool m_modified = false;
+    std::uint64_t m_changes = 0;
     bool m_melodyOpen = false;
     ScoreDisplay m_scoreDisplay = ScoreDisplay::SinglePart;
     std::int16_t m_currentPart = 0;

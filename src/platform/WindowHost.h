@@ -56,6 +56,8 @@ class WindowHost {
 
     /// Enables or grays the main menu's item with that command number.
     virtual void setMenuItem(int command, MenuItemState state) = 0;
+    /// Gives the item a new text, in the menu table's form ("&Undo Erase\tCtrl+Z").
+    virtual void setMenuItemText(int command, std::string_view text) = 0;
 
     /// The scroll range of a scrolling window (the edit window); positions run from 0 to
     /// the range. A position beyond a new range moves back to it.

@@ -15,7 +15,7 @@ EditWindow::EditWindow(Melody& melody, EditingState& state, BlockSelection& sele
                        StatusBar& statusBar, Host& host)
     : m_melody(melody), m_state(state), m_selection(selection), m_statusBar(statusBar),
       m_host(host), m_painter(melody, selection), m_editor(melody, selection, host),
-      m_textTool(host.dialogs()), m_blockTools(selection, melody) {}
+      m_textTool(host.dialogs()), m_blockTools(selection, melody), m_history(melody) {}
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
     const std::optional<VisibleSystems> visible =
@@ -74,10 +74,42 @@ bool EditWindow::editingRefused() {
     return true;
 }
 
+namespace {
+
+/// What a press of the left button does with the tool, as undo and redo name it.
+std::string_view stepName(EditingTool tool) {
+    switch (tool) {
+    case EditingTool::Pencil:
+        return "Insert System";
+    case EditingTool::Eraser:
+        return "Erase";
+    case EditingTool::Hand:
+        return "Move";
+    case EditingTool::Block:
+        return "Select";
+    case EditingTool::Text:
+        return "Text";
+    case EditingTool::Paste:
+        return "Paste";
+    case EditingTool::KeySignature:
+        return "Key Signature";
+    case EditingTool::None:
+    case EditingTool::PaletteTool:
+        return "Place Symbol";
+    }
+    return "Edit";
+}
+
+} // namespace
+
 void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll);
+    m_history.record(stepName(m_state.currentTool()), [&] { pressLeftButton(p); });
+}
+
+void EditWindow::pressLeftButton(Point p) {
     switch (m_state.currentTool()) {
     case EditingTool::Pencil:
         m_editor.InsertSystem(p.y);
@@ -165,6 +197,10 @@ void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
     m_host.windows().releaseCapture();
     m_dragX = -1;
     m_dragY = -1;
+    m_history.record(m_dragMode == DragMode::Hand ? "Move" : "Place Symbol", [&] { applyDrag(p); });
+}
+
+void EditWindow::applyDrag(Point p) {
     switch (m_dragMode) {
     case DragMode::Span: {
         const std::int16_t from = std::min(m_anchorX, p.x);
@@ -194,14 +230,15 @@ void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll);
-    m_editor.EraseAt(p.x, p.y);
+    m_history.record("Erase", [&] { m_editor.EraseAt(p.x, p.y); });
 }
 
 void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
     if (m_state.currentTool() != EditingTool::Eraser || !m_melody.melodyOpen() ||
         m_melody.scoreDisplay() == ScoreDisplay::Score)
         return;
-    m_editor.EraseSystem(toScore(client, scroll).y);
+    const Point p = toScore(client, scroll);
+    m_history.record("Erase System", [&] { m_editor.EraseSystem(p.y); });
 }
 
 void EditWindow::DrawRubberBand(ScrollUnits scroll) {
@@ -213,7 +250,7 @@ void EditWindow::DrawRubberBand(ScrollUnits scroll) {
 }
 
 void EditWindow::CmCut() {
-    runBlockCommand(m_blockTools.cut());
+    m_history.record("Cut", [&] { runBlockCommand(m_blockTools.cut()); });
     m_state.chooseTool(EditingTool::Paste);
 }
 
@@ -227,7 +264,7 @@ void EditWindow::CmPaste() {
 }
 
 void EditWindow::CmDelete() {
-    runBlockCommand(m_blockTools.remove());
+    m_history.record("Delete", [&] { runBlockCommand(m_blockTools.remove()); });
 }
 
 void EditWindow::runBlockCommand(const SymbolTool& tool) {

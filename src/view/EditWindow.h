@@ -2,6 +2,7 @@
 
 #include "platform/WindowHost.h"
 #include "view/BlockTools.h"
+#include "view/EditHistory.h"
 #include "view/EditPainter.h"
 #include "view/Point.h"
 #include "view/StaffEditor.h"
@@ -19,8 +20,9 @@ class EditingState;
 
 /// The logic of the scrolling window in which the melody is drawn and edited: its painting,
 /// its cursor, the six mouse messages with the drag they may start, and the core of the Edit
-/// menu. The window forwards to it, giving mouse positions in client pixels and its scroll
-/// position in units; editing happens only in single-part display.
+/// menu with the history of changes. The window forwards to it, giving mouse positions in
+/// client pixels and its scroll position in units; editing happens only in single-part
+/// display. Each mouse action and each Edit command that changes the melody is one step.
 class EditWindow {
   public:
     EditWindow(Melody& melody, EditingState& state, BlockSelection& selection, StatusBar& statusBar,
@@ -57,11 +59,17 @@ class EditWindow {
     void CmPaste();
     void CmDelete();
 
+    /// Every change to the melody, to undo and redo; the other commands that change it record
+    /// their steps here too.
+    [[nodiscard]] EditHistory& history() { return m_history; }
+
   private:
     enum class DragMode { Span, Hand };
 
     /// True, after saying why when it is the score display, when the mouse may not edit.
     [[nodiscard]] bool editingRefused();
+    void pressLeftButton(Point p);
+    void applyDrag(Point p);
     /// Places a point tool's symbol at once, or starts the drag of a continuous one.
     void applyTool(const SymbolTool& tool, Point p);
     void startDrag(DragMode mode, Point p);
@@ -77,6 +85,7 @@ class EditWindow {
     StaffEditor m_editor;
     TextTool m_textTool;
     BlockTools m_blockTools;
+    EditHistory m_history;
 
     DragMode m_dragMode = DragMode::Span;
     std::int16_t m_anchorX = 0;

@@ -339,9 +339,11 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
     window.CmNew();
     for (const auto& [command, state] : menuStates()) {
         SCOPED_TRACE(command);
-        EXPECT_EQ(state, MenuItemState::Enabled);
+        // A new melody has nothing to undo or redo yet.
+        const bool history = command == int(Command::Undo) || command == int(Command::Redo);
+        EXPECT_EQ(state, history ? MenuItemState::Grayed : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 23u);
+    EXPECT_EQ(menuStates().size(), 25u);
 }
 
 TEST_F(MainWindowTest, ResizingPlacesTheChildrenAndUpdatesTheMenu) {
@@ -350,7 +352,7 @@ TEST_F(MainWindowTest, ResizingPlacesTheChildrenAndUpdatesTheMenu) {
     EXPECT_EQ(placing,
               (std::vector<std::string>{"move ToolBox 4 4 156 32", "move Edit 4 40 992 656",
                                         "move StatusBar 746 4 250 32"}));
-    EXPECT_EQ(host.log().back(), "setMenuItem 81 enabled");
+    EXPECT_TRUE(logHas(host, "setMenuItem 81 enabled"));
 }
 
 TEST_F(MainWindowTest, ANewMelodyWiderThanTheScreenScrollsAcross) {

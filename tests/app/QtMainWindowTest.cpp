@@ -32,7 +32,7 @@ using QtMainWindowTest = MainWindowFixture;
 
 } // namespace
 
-TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheFourAcceleratorsAreKeys) {
+TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheAcceleratorsAreKeys) {
     const QList<QAction*> popups = window.menuBar()->actions();
     ASSERT_EQ(std::size_t(popups.size()), mainMenu().size());
     for (std::size_t p = 0; p < mainMenu().size(); ++p) {
@@ -56,7 +56,8 @@ TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheFourAcceleratorsAreKeys) {
     std::set<std::string> keys;
     for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
         keys.insert(text(shortcut->key().toString()));
-    EXPECT_EQ(keys, (std::set<std::string>{"Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del",
+                                           "Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z"}));
     EXPECT_EQ(text(window.windowTitle()), "SORVEN");
     EXPECT_FALSE(window.windowIcon().isNull());
 }
@@ -67,8 +68,12 @@ TEST_F(QtMainWindowTest, NewEnablesTheMenuAndAFileIsSavedAndOpenedAgain) {
     EXPECT_TRUE(menuItem("&Open...")->isEnabled());
     newMelody();
     for (const QAction* popup : window.menuBar()->actions()) {
-        for (const QAction* item : popup->menu()->actions())
-            EXPECT_TRUE(item->isEnabled()) << text(item->text());
+        for (const QAction* item : popup->menu()->actions()) {
+            // A new melody has nothing to undo or redo yet.
+            const bool history =
+                item->text().startsWith("&Undo") || item->text().startsWith("&Redo");
+            EXPECT_EQ(item->isEnabled(), !history) << text(item->text());
+        }
     }
     EXPECT_EQ(text(window.windowTitle()), "SORVEN ");
 

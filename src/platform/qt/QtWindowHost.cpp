@@ -136,6 +136,13 @@ void QtWindowHost::setMenuItem(int command, MenuItemState state) {
     found->second->setEnabled(state == MenuItemState::Enabled);
 }
 
+void QtWindowHost::setMenuItemText(int command, std::string_view text) {
+    const auto found = m_menuItems.find(command);
+    if (found == m_menuItems.end() || found->second.isNull())
+        return;
+    found->second->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
 void QtWindowHost::setScrollRange(Window window, ScrollUnits range) {
     QAbstractScrollArea* area = scrollArea(window);
     if (area == nullptr)

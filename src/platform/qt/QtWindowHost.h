@@ -48,6 +48,7 @@ class QtWindowHost final : public QObject, public WindowHost {
                       std::int16_t y2) override;
     void dropXorRectangles(Window window) override;
     void setMenuItem(int command, MenuItemState state) override;
+    void setMenuItemText(int command, std::string_view text) override;
     void setScrollRange(Window window, ScrollUnits range) override;
     [[nodiscard]] ScrollUnits scrollRange(Window window) const override;
     [[nodiscard]] ScrollUnits scrollPosition(Window window) const override;

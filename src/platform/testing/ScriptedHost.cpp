@@ -262,6 +262,18 @@ void ScriptedHost::dropXorRectangles(Window window) {
     m_log.push_back(callLine("dropXorRectangles", windowName(window)));
 }
 
+void ScriptedHost::setMenuItemText(int command, std::string_view text) {
+    m_log.push_back(callLine("setMenuItemText", command, quoted(text)));
+    m_menuItemTexts[command] = std::string(text);
+}
+
+std::optional<std::string> ScriptedHost::menuItemText(int command) const {
+    const auto found = m_menuItemTexts.find(command);
+    if (found == m_menuItemTexts.end())
+        return std::nullopt;
+    return found->second;
+}
+
 void ScriptedHost::setMenuItem(int command, MenuItemState state) {
     const bool enabled = state == MenuItemState::Enabled;
     m_log.push_back(callLine("setMenuItem", command, enabled ? "enabled" : "grayed"));

@@ -67,6 +67,8 @@ class ScriptedHost final : public Host,
     void setScrollPosition(Window window, ScrollUnits position);
     /// The menu item's last state, or none when it was never set.
     [[nodiscard]] std::optional<MenuItemState> menuItem(int command) const;
+    /// The menu item's last text, or none when it was never set.
+    [[nodiscard]] std::optional<std::string> menuItemText(int command) const;
     [[nodiscard]] std::string title(Window window) const;
     [[nodiscard]] bool isEnabled(Window window) const;
     [[nodiscard]] const Cursor* windowCursor(Window window) const;
@@ -136,6 +138,8 @@ class ScriptedHost final : public Host,
     void dropXorRectangles(Window window) override;
     /// "setMenuItem 3 grayed" or "setMenuItem 3 enabled".
     void setMenuItem(int command, MenuItemState state) override;
+    /// "setMenuItemText 105 \"&Undo Erase\tCtrl+Z\"".
+    void setMenuItemText(int command, std::string_view text) override;
     /// "setScrollRange Edit 11 32".
     void setScrollRange(Window window, ScrollUnits range) override;
     [[nodiscard]] ScrollUnits scrollRange(Window window) const override;
@@ -179,6 +183,7 @@ class ScriptedHost final : public Host,
     std::array<ScriptedCursor, 4> m_systemCursors;
     std::array<WindowState, 5> m_windows;
     std::map<int, MenuItemState> m_menuItems;
+    std::map<int, std::string> m_menuItemTexts;
     bool m_failNextModeless = false;
     std::optional<Window> m_capture;
     const Cursor* m_cursor = nullptr;
