@@ -53,6 +53,7 @@ void EditHistory::record(std::string_view name, const std::function<void()>& act
     ++m_current;
     while (m_names.size() > MaxSteps || (m_bytes > MaxBytes && m_current > 0))
         forgetOldest();
+    refreshModified();
     changed();
 }
 
@@ -111,7 +112,14 @@ void EditHistory::restore(std::size_t index) {
     m_melody.setScoreDisplay(state.page.scoreDisplay);
     const auto lastPart = static_cast<std::int16_t>(m_melody.parts().count() - 1);
     m_melody.setCurrentPart(std::clamp<std::int16_t>(shown, 0, lastPart));
-    m_melody.setModified(m_saved != index);
+    refreshModified();
+}
+
+void EditHistory::refreshModified() {
+    // The page settings are not in the file: a melody whose file bytes are those saved has
+    // nothing to lose, whatever its page looks like.
+    const bool asSaved = m_saved && m_states[*m_saved].bytes == m_states[m_current].bytes;
+    m_melody.setModified(!asSaved);
 }
 
 void EditHistory::forgetOldest() {

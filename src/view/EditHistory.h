@@ -15,7 +15,8 @@
 /// after another, each as the exact bytes of its score file and the page settings that live
 /// beside it, and between two states the name of the user's action that led from one to the
 /// next ("Erase", "Paste", "Parts Layout"). Undo and redo read a state back, which gives back
-/// exactly the melody that was, and `modified` then says whether it is the state last saved.
+/// exactly the melody that was, and `modified` then says whether its file differs from the
+/// one last saved or opened.
 class EditHistory {
   public:
     /// The history keeps at least this many steps, or this many bytes of states, whichever
@@ -71,6 +72,8 @@ class EditHistory {
     /// Makes the melody that of state `index`.
     void restore(std::size_t index);
     void forgetOldest();
+    /// `modified` says whether the melody's file differs from the one saved.
+    void refreshModified();
     void changed() const;
 
     Melody& m_melody;

@@ -255,7 +255,8 @@ void EditWindow::CmCut() {
 }
 
 void EditWindow::CmCopy() {
-    runBlockCommand(m_blockTools.copy());
+    // Copying changes nothing, so no step comes of it and `modified` stays as it was.
+    m_history.record("Copy", [&] { runBlockCommand(m_blockTools.copy()); });
     m_state.chooseTool(EditingTool::Paste);
 }
 
