@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, ANewMelodyWiderThanTheScreenScrollsAcross) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.width);
-        host.setScrollRange(Window::Edit, {1, 5});
+        host.windows().setScrollRange(Window::Edit, {1, 5});
         host.clearLog();
         host.queueDialogResult(row.width);
         window.CmNew();
@@ -589,7 +589,7 @@ TEST_F(MainWindowTest, WithoutPrintersPrintAndPrinterSetupDoNothingAndReformatNe
 }
 
 TEST_F(MainWindowTest, WithAPrinterPrintRunsAJobAndPrinterSetupItsDialog) {
-    ScriptedPrintHost printers(host);
+    ScriptedPrintHost printers(host.callLog());
     const PrinterName laser{"Laser", "LASER", "LPT1:"};
     printers.setPrinters({{"Laser", "LASER", {"LPT1:"}}});
     printers.setDefaultPrinter(laser);

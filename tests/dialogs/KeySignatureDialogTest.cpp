@@ -48,7 +48,7 @@ TEST(KeySignatureDialogTest, TheLastButtonClickedGivesTheCode) {
             for (const int id : row.clicks)
                 user.click(id);
         });
-        EXPECT_EQ(host.runModal(dialog, Window::Main), row.result);
+        EXPECT_EQ(host.dialogs().runModal(dialog, Window::Main), row.result);
         EXPECT_EQ(code, row.code);
     }
 }
@@ -67,5 +67,5 @@ TEST(KeySignatureDialogTest, OneButtonIsOnAcrossBothColumns) {
         EXPECT_FALSE(user.controls().isChecked(sharps(3)));
         EXPECT_TRUE(user.controls().isChecked(flats(2)));
     });
-    (void)host.runModal(dialog, Window::Main);
+    (void)host.dialogs().runModal(dialog, Window::Main);
 }

@@ -19,7 +19,7 @@ struct PageLayout : testing::Test {
 
     std::optional<int> run(const ScriptedHost::DialogScript& script) {
         host.queueDialog(script);
-        return host.runModal(dialog, Window::Main);
+        return host.dialogs().runModal(dialog, Window::Main);
     }
 
     Melody melody;
@@ -107,7 +107,8 @@ TEST_F(PageLayout, RefusesTooFewPixelsPerStaffAndObjectWidthsBelowOne) {
             user.click(D::CancelButton);
         });
 
-        EXPECT_EQ(host.runModal(dialog, Window::Main), refused ? D::Cancelled : D::Accepted);
+        EXPECT_EQ(host.dialogs().runModal(dialog, Window::Main),
+                  refused ? D::Cancelled : D::Accepted);
         EXPECT_EQ(melody.pixelsPerStaff(), row.storedPixels);
         EXPECT_EQ(melody.objectWidth(), row.storedObjectWidth);
         EXPECT_EQ(host.shownMessages(), row.messages);

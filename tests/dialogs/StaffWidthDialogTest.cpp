@@ -10,7 +10,7 @@ std::optional<int> run(const ScriptedHost::DialogScript& script) {
     ScriptedHost host;
     StaffWidthDialog dialog;
     host.queueDialog(script);
-    return host.runModal(dialog, Window::Main);
+    return host.dialogs().runModal(dialog, Window::Main);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ const PrinterName printer{"HP LaserJet III", "HPPCL5A", "LPT1:"};
 
 TEST(ScriptedPrintHostTest, DevicesHandOutTheBandsOfEachPageThenAnEmptyOne) {
     ScriptedHost log;
-    ScriptedPrintHost backend(log);
+    ScriptedPrintHost backend(log.callLog());
     backend.setBands({{0, 0, 640, 240}, {0, 240, 640, 240}});
     auto driver = backend.loadDriver(printer);
     ASSERT_NE(driver, nullptr);
@@ -39,7 +39,7 @@ TEST(ScriptedPrintHostTest, DevicesHandOutTheBandsOfEachPageThenAnEmptyOne) {
 
 TEST(ScriptedPrintHostTest, QueuedFailuresCountTheCallsOfEachDevice) {
     ScriptedHost log;
-    ScriptedPrintHost backend(log);
+    ScriptedPrintHost backend(log.callLog());
     backend.failStep(ScriptedPrintHost::Step::EndPage, 2, SpoolerStatus::OutOfDisk);
     auto driver = backend.loadDriver(printer);
 
@@ -55,7 +55,7 @@ TEST(ScriptedPrintHostTest, QueuedFailuresCountTheCallsOfEachDevice) {
 
 TEST(ScriptedPrintHostTest, DriversAndDevicesFailWhenTold) {
     ScriptedHost log;
-    ScriptedPrintHost backend(log);
+    ScriptedPrintHost backend(log.callLog());
     backend.failDriver("Epson FX-80");
     backend.failNextDevice();
 
@@ -69,7 +69,7 @@ TEST(ScriptedPrintHostTest, DriversAndDevicesFailWhenTold) {
 
 TEST(ScriptedPrintHostTest, EachDispatchOfMessagesPlaysTheNextUserAction) {
     ScriptedHost log;
-    ScriptedPrintHost backend(log);
+    ScriptedPrintHost backend(log.callLog());
     std::vector<int> acted;
     backend.queueWhileSpooling([&] { acted.push_back(1); });
     backend.queueWhileSpooling([&] { acted.push_back(2); });

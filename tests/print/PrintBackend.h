@@ -36,7 +36,7 @@ class PrintBackend : public testing::Test {
     }
 
     ScriptedHost host;
-    ScriptedPrintHost printHost{host};
+    ScriptedPrintHost printHost{host.callLog()};
 
   private:
     std::unique_ptr<TPrinter> m_printer;

@@ -136,7 +136,7 @@ TEST_F(PrinterSetupDialogTest, CancelAfterSetupReturnsToThePreviousPrinter) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ScriptedHost log;
-        ScriptedPrintHost backend(log);
+        ScriptedPrintHost backend(log.callLog());
         backend.setPrinters({{epson.device, epson.driver, {"COM1:"}}});
         backend.setDefaultPrinter(laserJet);
         TPrinter printer(backend);

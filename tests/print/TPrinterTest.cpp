@@ -174,7 +174,7 @@ TEST_F(TPrinterTest, ASpoolerErrorEndsTheJobWithItsMessage) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ScriptedHost log;
-        ScriptedPrintHost backend(log);
+        ScriptedPrintHost backend(log.callLog());
         backend.setDefaultPrinter(laserJet);
         backend.failStep(row.step, row.occurrence, row.status);
         TPrinter printer(backend);
@@ -226,7 +226,7 @@ TEST_F(TPrinterTest, AnUnusablePrinterReportsTheGeneralError) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ScriptedHost log;
-        ScriptedPrintHost backend(log);
+        ScriptedPrintHost backend(log.callLog());
         backend.setDefaultPrinter(row.defaultPrinter);
         if (!row.driverLoads)
             backend.failDriver(laserJet.device);

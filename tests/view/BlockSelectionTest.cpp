@@ -45,7 +45,7 @@ class BlockSelectionTest : public ::testing::Test, protected Editing {
     }
 
     [[nodiscard]] std::vector<std::uint8_t> clipboard() const {
-        return host.data(blockClipboardFormat).value_or(std::vector<std::uint8_t>{});
+        return host.clipboard().data(blockClipboardFormat).value_or(std::vector<std::uint8_t>{});
     }
 };
 
@@ -212,7 +212,7 @@ TEST_F(BlockSelectionTest, ABlockCutShortOrMalformedPastesNothingAtAll) {
         SCOPED_TRACE(row.name);
         Editing editing;
         Part& part = addPart(editing.melody, 2, {65, 130});
-        editing.host.setData(blockClipboardFormat, row.bytes);
+        editing.host.clipboard().setData(blockClipboardFormat, row.bytes);
         editing.selection.Paste(0, 90);
         const bool whole = row.bytes == good;
         EXPECT_EQ(contents(part.staves().at(0)), whole ? "Note@90" : "");
@@ -225,7 +225,7 @@ TEST_F(BlockSelectionTest, NothingPastesWithoutABlockOrWithoutTheStavesOfItsSyst
     addPart(melody, 2, {65, 130});
     selection.Paste(0, 90);
     const Note note(50, 12, 64, 0);
-    host.setData(blockClipboardFormat, block(2, 50, 50, {{&note}, {&note}}));
+    host.clipboard().setData(blockClipboardFormat, block(2, 50, 50, {{&note}, {&note}}));
     selection.Paste(1, 90);
     selection.Paste(-1, 90);
     EXPECT_EQ(contents(staff(0)), "");

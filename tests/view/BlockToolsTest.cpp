@@ -58,7 +58,7 @@ TEST_F(BlockToolsTest, CopyAndDeleteActOnTheSelection) {
     appendNotes(staff(0), {50});
     selection.Select(0, 50, 0, 50);
     EXPECT_FALSE(tools.copy().create(0, 0, 0, 0).has_value());
-    EXPECT_TRUE(host.data(blockClipboardFormat).has_value());
+    EXPECT_TRUE(host.clipboard().data(blockClipboardFormat).has_value());
     EXPECT_FALSE(tools.remove().create(0, 0, 0, 0).has_value());
     EXPECT_EQ(contents(staff(0)), "");
     EXPECT_TRUE(selection.isEmpty());

@@ -65,15 +65,19 @@ class AnyCursorHost final : public Host, public CursorHost {
             cursor = std::make_unique<ScriptedCursor>(std::string(name));
         return cursor.get();
     }
-    const Cursor& systemCursor(SystemCursor cursor) override { return inner.systemCursor(cursor); }
+    const Cursor& systemCursor(SystemCursor cursor) override {
+        return inner.cursors().systemCursor(cursor);
+    }
     std::unique_ptr<Cursor> createCursor(const CursorMasks& masks) override {
-        return inner.createCursor(masks);
+        return inner.cursors().createCursor(masks);
     }
-    Size cursorSize() const override { return inner.cursorSize(); }
+    Size cursorSize() const override { return inner.cursors().cursorSize(); }
     void setWindowCursor(Window window, const Cursor* cursor) override {
-        inner.setWindowCursor(window, cursor);
+        inner.cursors().setWindowCursor(window, cursor);
     }
-    const Cursor* setCursor(const Cursor* cursor) override { return inner.setCursor(cursor); }
+    const Cursor* setCursor(const Cursor* cursor) override {
+        return inner.cursors().setCursor(cursor);
+    }
 
     ScriptedHost inner;
 
@@ -138,7 +142,7 @@ TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
         EXPECT_EQ(selection.firstStaff(), 0);
         EXPECT_EQ(selection.startX(), 70);
         EXPECT_EQ(selection.endX(), 110);
-        EXPECT_EQ(host.captureWindow(), std::nullopt);
+        EXPECT_EQ(host.windows().captureWindow(), std::nullopt);
     }
 }
 
@@ -258,7 +262,7 @@ TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
     release(left + 90, 135);
     EXPECT_EQ(contents(staff(0)), "Note@30");
     EXPECT_EQ(contents(staff(1)), "Note@90");
-    EXPECT_EQ(host.captureWindow(), std::nullopt);
+    EXPECT_EQ(host.windows().captureWindow(), std::nullopt);
 }
 
 TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
@@ -416,7 +420,8 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
             editing.selection.Select(0, 50, 0, 50);
         row.command(rowWindow);
         EXPECT_EQ(contents(editing.staff(0)), row.after);
-        EXPECT_EQ(editing.host.data(blockClipboardFormat).has_value(), row.clipboardWritten);
+        EXPECT_EQ(editing.host.clipboard().data(blockClipboardFormat).has_value(),
+                  row.clipboardWritten);
         EXPECT_EQ(rowState.currentTool(), row.toolAfter);
         const bool changed = row.selected && std::string_view(row.name) != "paste";
         EXPECT_EQ(editing.melody.modified(), changed);

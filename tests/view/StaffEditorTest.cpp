@@ -408,14 +408,14 @@ TEST_F(StaffEditorTest, TheHandMovesAColumnOfTheSystemThroughTheClipboard) {
     Part& part = addPart(melody, 2, {65, 130, 195, 260});
     appendNotes(part.staves().at(0), {30, 50});
     appendNotes(part.staves().at(1), {50});
-    host.setData(blockClipboardFormat, std::vector<std::uint8_t>{9, 9});
+    host.clipboard().setData(blockClipboardFormat, std::vector<std::uint8_t>{9, 9});
     editor.MoveColumn(left + 45, 70, left + 95, 262);
     EXPECT_EQ(contents(part.staves().at(0)), "Note@30");
     EXPECT_EQ(contents(part.staves().at(1)), "");
     EXPECT_EQ(contents(part.staves().at(2)), "Note@90");
     EXPECT_EQ(contents(part.staves().at(3)), "Note@90");
     EXPECT_TRUE(selection.isEmpty());
-    const std::vector<std::uint8_t> block = *host.data(blockClipboardFormat);
+    const std::vector<std::uint8_t> block = *host.clipboard().data(blockClipboardFormat);
     ByteCursor header(block);
     EXPECT_EQ(header.getInt16(), 2);
     EXPECT_EQ(header.getInt16(), 0);
@@ -466,7 +466,7 @@ TEST_F(StaffEditorTest, TheScrollRangeCoversTheStaffWidthAndTheLastStaff) {
     melody.setStaffWidth(880);
     addPart(melody, 1, {65, 650});
     editor.UpdateScrollRange();
-    EXPECT_EQ(host.scrollRange(Window::Edit), (ScrollUnits{11, 32}));
+    EXPECT_EQ(host.windows().scrollRange(Window::Edit), (ScrollUnits{11, 32}));
 }
 
 // Score display stacks the parts' systems pixelsPerStaff apart, so its last staff lies
@@ -497,12 +497,12 @@ TEST_F(StaffEditorTest, InScoreDisplayTheScrollRangeReachesTheLastStaffOfTheScor
         addPart(editing.melody, 2, pairs);
         editing.melody.setScoreDisplay(ScoreDisplay::Score);
         editing.editor.UpdateScrollRange();
-        EXPECT_EQ(editing.host.scrollRange(Window::Edit), (ScrollUnits{6, row.vertical}));
+        EXPECT_EQ(editing.host.windows().scrollRange(Window::Edit), (ScrollUnits{6, row.vertical}));
 
         // Back in single-part display the range is the displayed part's again.
         editing.melody.setScoreDisplay(ScoreDisplay::SinglePart);
         editing.editor.UpdateScrollRange();
-        EXPECT_EQ(editing.host.scrollRange(Window::Edit),
+        EXPECT_EQ(editing.host.windows().scrollRange(Window::Edit),
                   (ScrollUnits{6, static_cast<std::int16_t>(single.back() / 20)}));
     }
 }

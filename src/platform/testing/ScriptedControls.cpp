@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+// As an edit box does, a text set past the box's limit is cut to it.
 void ScriptedControls::setText(int id, std::string_view text) {
-    m_controls[id].text = text;
+    Control& control = m_controls[id];
+    control.text = text.substr(0, control.textLimit.value_or(std::string_view::npos));
 }
 
 std::string ScriptedControls::text(int id) const {
@@ -12,7 +14,10 @@ std::string ScriptedControls::text(int id) const {
 }
 
 void ScriptedControls::limitText(int id, std::size_t length) {
-    m_controls[id].textLimit = length;
+    Control& control = m_controls[id];
+    control.textLimit = length;
+    if (control.text.size() > length)
+        control.text.resize(length);
 }
 
 std::optional<std::size_t> ScriptedControls::textLimit(int id) const {

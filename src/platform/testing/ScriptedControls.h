@@ -9,6 +9,7 @@
 
 /// Dialog controls kept in memory, for running a dialog's logic without a window. Every id
 /// can serve as any kind of control; a control comes into being when it is first set.
+/// Where the two can differ they behave as Qt's widgets do, which the same cases check.
 class ScriptedControls final : public DialogControls {
   public:
     void setText(int id, std::string_view text) override;
@@ -44,7 +45,8 @@ class ScriptedControls final : public DialogControls {
         int selection = -1;
         bool checked = false;
         int scrollMinimum = 0;
-        int scrollMaximum = 100;
+        // A new scroll bar's range, as Qt gives one.
+        int scrollMaximum = 99;
         int scrollPosition = 0;
         bool enabled = true;
     };

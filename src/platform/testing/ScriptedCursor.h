@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-/// A cursor made by the ScriptedHost: its artwork or system name ("C_PENCIL", "Arrow"),
+/// A cursor made by the ScriptedCursorHost: its artwork or system name ("C_PENCIL", "Arrow"),
 /// or "masks" with the masks it was made from.
 struct ScriptedCursor final : public Cursor {
     ScriptedCursor(std::string name, std::optional<CursorMasks> masks = std::nullopt)

@@ -8,11 +8,8 @@ ScriptedDialog::ScriptedDialog(Dialog& dialog, const std::map<int, std::string>&
 }
 
 void ScriptedDialog::type(int id, std::string_view text) {
-    if (!accepts(id))
-        return;
-    if (const auto limit = m_controls.textLimit(id))
-        text = text.substr(0, *limit);
-    m_controls.setText(id, text);
+    if (accepts(id))
+        m_controls.setText(id, text);
 }
 
 void ScriptedDialog::click(int id) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-/// A dialog being run by the ScriptedHost, as a test's script sees it: the script plays
+/// A dialog being run by the ScriptedDialogHost, as a test's script sees it: the script plays
 /// the user, typing into the controls and pressing buttons, and the dialog's own logic
 /// answers through Dialog::command. Once the dialog has closed, further input is ignored,
 /// as is input into a disabled control.

@@ -2,7 +2,6 @@
 
 #include "platform/PrinterDriver.h"
 #include "platform/testing/CallLog.h"
-#include "platform/testing/ScriptedHost.h"
 
 #include <utility>
 
@@ -15,7 +14,7 @@ class ScriptedPrintHost::Device final : public PrintDevice {
     ~Device() override {
         if (m_host.m_lastSurface == &m_surface)
             m_host.m_lastSurface = nullptr;
-        m_host.m_log.note("deleteDevice");
+        m_host.m_log.add("deleteDevice");
     }
 
     [[nodiscard]] Size pageSize() const override { return m_host.m_pageSize; }
@@ -41,12 +40,12 @@ class ScriptedPrintHost::Device final : public PrintDevice {
 
     SpoolerStatus endPage() override { return step(Step::EndPage, "endPage"); }
     SpoolerStatus endDocument() override { return step(Step::EndDocument, "endDocument"); }
-    void abortDocument() override { m_host.m_log.note("abortDocument"); }
+    void abortDocument() override { m_host.m_log.add("abortDocument"); }
     [[nodiscard]] Surface& surface() override { return m_surface; }
 
   private:
     SpoolerStatus step(Step which, std::string line) {
-        m_host.m_log.note(std::move(line));
+        m_host.m_log.add(std::move(line));
         const auto found = m_host.m_failures.find({which, ++m_calls[which]});
         return found == m_host.m_failures.end() ? SpoolerStatus::Ok : found->second;
     }
@@ -61,14 +60,14 @@ class ScriptedPrintHost::Driver final : public PrinterDriver {
   public:
     Driver(ScriptedPrintHost& host, std::string device)
         : m_host(host), m_device(std::move(device)) {}
-    ~Driver() override { m_host.m_log.note(callLine("unloadDriver", m_device)); }
+    ~Driver() override { m_host.m_log.add(callLine("unloadDriver", m_device)); }
 
     void setup(Window owner) override {
-        m_host.m_log.note(callLine("driverSetup", m_device, ScriptedHost::windowName(owner)));
+        m_host.m_log.add(callLine("driverSetup", m_device, windowName(owner)));
     }
 
     std::unique_ptr<PrintDevice> createDevice() override {
-        m_host.m_log.note(callLine("createDevice", m_device));
+        m_host.m_log.add(callLine("createDevice", m_device));
         if (std::exchange(m_host.m_failNextDevice, false))
             return nullptr;
         return std::make_unique<Device>(m_host);
@@ -79,7 +78,7 @@ class ScriptedPrintHost::Driver final : public PrinterDriver {
     std::string m_device;
 };
 
-ScriptedPrintHost::ScriptedPrintHost(ScriptedHost& log) : m_log(log) {}
+ScriptedPrintHost::ScriptedPrintHost(CallLog& log) : m_log(log) {}
 
 ScriptedPrintHost::~ScriptedPrintHost() = default;
 
@@ -92,14 +91,14 @@ void ScriptedPrintHost::queueWhileSpooling(std::function<void()> user) {
 }
 
 std::unique_ptr<PrinterDriver> ScriptedPrintHost::loadDriver(const PrinterName& printer) {
-    m_log.note("loadDriver " + printer.device + '|' + printer.driver + '|' + printer.port);
+    m_log.add("loadDriver " + printer.device + '|' + printer.driver + '|' + printer.port);
     if (m_failingDrivers.contains(printer.device))
         return nullptr;
     return std::make_unique<Driver>(*this, printer.device);
 }
 
 void ScriptedPrintHost::processMessages() {
-    m_log.note("processMessages");
+    m_log.add("processMessages");
     if (m_user.empty())
         return;
     const std::function<void()> user = std::move(m_user.front());

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-class ScriptedHost;
+class CallLog;
 
 /// The print backend of the editor's tests: the printers the test lists, drivers that load
 /// unless told not to, and devices that draw on a RecordingSurface and answer every step
 /// with success unless the test queued an error for it. Every call is logged in the
-/// ScriptedHost's log, so that one sequence shows the order of a job:
+/// shared call log, so that one sequence shows the order of a job:
 ///
 ///   "loadDriver HP LaserJet III|HPPCL5A|LPT1:", "unloadDriver HP LaserJet III",
 ///   "driverSetup HP LaserJet III CurrentDialog", "createDevice HP LaserJet III",
@@ -29,7 +29,7 @@ class ScriptedPrintHost final : public PrintHost {
     /// The device steps that a test can make fail.
     enum class Step { StartDocument, StartPage, NextBand, EndPage, EndDocument };
 
-    explicit ScriptedPrintHost(ScriptedHost& log);
+    explicit ScriptedPrintHost(CallLog& log);
     ~ScriptedPrintHost() override;
 
     void setPrinters(std::vector<PrinterEntry> printers) { m_printers = std::move(printers); }
@@ -61,7 +61,7 @@ class ScriptedPrintHost final : public PrintHost {
     class Driver;
     class Device;
 
-    ScriptedHost& m_log;
+    CallLog& m_log;
     std::vector<PrinterEntry> m_printers;
     std::optional<PrinterName> m_default;
     std::set<std::string, std::less<>> m_failingDrivers;

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -92,7 +91,7 @@ TEST_F(QtWindowHostXorTest, DroppingTheRectanglesRestoresTheWindowAndForgetsThem
     EXPECT_EQ(shot(widget), before);
 }
 
-TEST(QtWindowHostTest, ScrollAreaScrollsInUnitsAndMeasuresItsViewport) {
+TEST(QtWindowHostTest, AScrollAreaIsMeasuredByItsViewport) {
     QScrollArea area;
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,12 +100,6 @@ TEST(QtWindowHostTest, ScrollAreaScrollsInUnitsAndMeasuresItsViewport) {
     QtWindowHost windows;
     windows.registerWindow(Window::Edit, &area);
 
-    windows.setScrollRange(Window::Edit, {11, 32});
-    area.horizontalScrollBar()->setValue(2);
-    area.verticalScrollBar()->setValue(40);
-
-    EXPECT_EQ(windows.scrollRange(Window::Edit), (ScrollUnits{11, 32}));
-    EXPECT_EQ(windows.scrollPosition(Window::Edit), (ScrollUnits{2, 32}));
     EXPECT_EQ(windows.clientSize(Window::Edit), (Size{std::int16_t(area.viewport()->width()),
                                                       std::int16_t(area.viewport()->height())}));
     EXPECT_LT(windows.clientSize(Window::Edit).width, 300);

@@ -88,7 +88,7 @@ class PrintFormsTest : public testing::Test {
 
 TEST_F(PrintFormsTest, SelectPrinterListsDeviceOnPortInItsDropDown) {
     ScriptedHost log;
-    ScriptedPrintHost backend(log);
+    ScriptedPrintHost backend(log.callLog());
     backend.setPrinters(
         {{"HP LaserJet III", "HPPCL5A", {"LPT1:", "LPT2:"}}, {"Epson FX-80", "EPSON9", {"COM1:"}}});
     backend.setDefaultPrinter(PrinterName{"HP LaserJet III", "HPPCL5A", "LPT2:"});
