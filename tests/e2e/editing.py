@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Writes a short melody with the mouse and the menus of the real editor, then either saves
 it through the file chooser and reads it back with --dump, or exports it with Create MIDI
-and reads the MIDI file.
+and reads the MIDI file, or erases two notes, takes the second erasure back with Ctrl+Z and
+saves.
 
-    editing.py save|midi --sorven BIN --artifacts DIR
+    editing.py save|midi|undo --sorven BIN --artifacts DIR
 """
 
 import argparse
@@ -20,7 +21,7 @@ from xsession import Failure, Session, run, wait_for  # noqa: E402
 TOOL_BOX = (4, 4)
 TOOL_WIDTH = 31
 EDIT_WINDOW = (4, 40)
-PENCIL, BLOCK = 0, 4
+PENCIL, ERASER, BLOCK = 0, 1, 4
 
 # Staves as the pencil makes them, and the symbol grid.
 STAFF_LEFT = 32
@@ -166,7 +167,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-def check_score(sorven, path):
+def check_score(sorven, path, erased=()):
     dump = subprocess.run([sorven, "--dump", str(path)], capture_output=True, text=True)
     check(dump.returncode == 0, f"--dump failed: {dump.stderr}")
     melody = json.loads(dump.stdout)
@@ -190,7 +191,7 @@ def check_score(sorven, path):
              for index, staff in enumerate(staves)
              for o in (first if index == 0 else staff["pointObjects"])]
     wanted = [(n.staff, "SharpNote" if n.sharp else "Note", n.x, n.y, n.duration, 0)
-              for n in expected_notes()]
+              for n in expected_notes() if n not in erased]
     check(found == wanted, f"notes\n  saved:  {found}\n  placed: {wanted}")
 
 
@@ -216,7 +217,7 @@ def check_midi(path):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("output", choices=["save", "midi"])
+    parser.add_argument("output", choices=["save", "midi", "undo"])
     parser.add_argument("--sorven", required=True)
     parser.add_argument("--artifacts", required=True)
     arguments = parser.parse_args()
@@ -225,7 +226,17 @@ def main():
     with Session(arguments.sorven, arguments.artifacts, arguments.output) as session:
         session.start_editor()
         write_melody(session)
-        if arguments.output == "save":
+        erased = ()
+        if arguments.output == "undo":
+            editor = Editor(session)
+            first, second = NOTES[0], NOTES[1]
+            print("the eraser on two notes, then Ctrl+Z once")
+            editor.tool(ERASER)
+            editor.click_staff(first.staff, first.x, first.y)
+            editor.click_staff(second.staff, second.x, second.y)
+            session.key("ctrl+z")
+            erased = (first,)
+        if arguments.output in ("save", "undo"):
             print("File > Save as... tune")
             session.menu("f", ["a"])
             choose_file(session, "Save As", "tune")
@@ -239,8 +250,8 @@ def main():
         # Exit with the palettes still open: closing the main window ends the editor.
         exit_editor(session, expect_question=arguments.output == "midi")
         # The extension is the editor's, added to a name without one.
-        if arguments.output == "save":
-            check_score(arguments.sorven, session.workdir / "tune.SRN")
+        if arguments.output in ("save", "undo"):
+            check_score(arguments.sorven, session.workdir / "tune.SRN", erased)
         else:
             check_midi(session.workdir / "tune.MID")
     print("passed")
