@@ -6,7 +6,7 @@
 #include <string>
 
 MelodyBuilder& MelodyBuilder::part(std::int16_t multiplicity, std::string_view name) {
-    ObjectList<Part>& parts = m_melody.parts();
+    ObjectList<Part>& parts = melody().parts();
     const std::string placeName = "P" + std::to_string(parts.count());
     m_part = &parts.append(std::make_unique<Part>(name.empty() ? placeName : name, multiplicity));
     m_staff = nullptr;
@@ -38,7 +38,7 @@ MelodyBuilder& MelodyBuilder::staff(int top) {
 MelodyBuilder& MelodyBuilder::staff() {
     const ObjectList<Staff>& staves = currentPart().staves();
     const int above = staves.isEmpty() ? 0 : staves.at(staves.count() - 1).top();
-    return staff(above + m_melody.pixelsPerStaff());
+    return staff(above + melody().pixelsPerStaff());
 }
 
 MelodyBuilder& MelodyBuilder::staves(const std::vector<int>& tops) {
@@ -78,6 +78,11 @@ MelodyBuilder& MelodyBuilder::on(Part& part) {
 MelodyBuilder& MelodyBuilder::on(Staff& staff) {
     m_staff = &staff;
     return *this;
+}
+
+Melody& MelodyBuilder::melody() const {
+    assert(m_melody != nullptr && "parts go into a melody");
+    return *m_melody;
 }
 
 Part& MelodyBuilder::currentPart() const {

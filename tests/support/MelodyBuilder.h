@@ -21,7 +21,9 @@ class MelodyBuilder {
   public:
     static constexpr std::int16_t NewMelodyStaffWidth = 496;
 
-    explicit MelodyBuilder(Melody& melody) : m_melody(melody) {}
+    explicit MelodyBuilder(Melody& melody) : m_melody(&melody) {}
+    /// Goes on with a staff the test already has, for its symbols only.
+    explicit MelodyBuilder(Staff& staff) : m_staff(&staff) {}
 
     /// Appends an empty part of `multiplicity` staves to a system, playing instrument 0.
     MelodyBuilder& part(std::int16_t multiplicity = 1, std::string_view name = {});
@@ -51,12 +53,14 @@ class MelodyBuilder {
     MelodyBuilder& on(Part& part);
     MelodyBuilder& on(Staff& staff);
 
-    /// The part and the staff the next calls add to; a failed assertion without one.
+    /// The part and the staff the next calls add to; a test that has none is wrong.
     [[nodiscard]] Part& currentPart() const;
     [[nodiscard]] Staff& currentStaff() const;
 
   private:
-    Melody& m_melody;
+    [[nodiscard]] Melody& melody() const;
+
+    Melody* m_melody = nullptr;
     std::int16_t m_staffWidth = NewMelodyStaffWidth;
     Part* m_part = nullptr;
     Staff* m_staff = nullptr;
