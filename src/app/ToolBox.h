@@ -5,7 +5,7 @@
 class BlockSelection;
 class Surface;
 class WindowHost;
-struct EditingState;
+class EditingState;
 
 /// The five tool icons at the top left of the main window: pencil, eraser, hand, text and
 /// block, the current tool shown inverted.

@@ -13,7 +13,7 @@ class Cursor;
 class Host;
 class MonoBitmap;
 class SymbolTool;
-struct EditingState;
+class EditingState;
 
 /// What a palette reaches outside itself: the editing state with `currentTool` and the
 /// current palette slot, the host (the tool box's repaint, cursors, messages), and what to

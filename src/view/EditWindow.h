@@ -15,7 +15,7 @@ class Melody;
 class StatusBar;
 class Surface;
 class SymbolTool;
-struct EditingState;
+class EditingState;
 
 /// The logic of the scrolling window in which the melody is drawn and edited: its painting,
 /// its cursor, the six mouse messages with the drag they may start, and the core of the Edit
