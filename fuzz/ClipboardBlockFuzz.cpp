@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     selection.Paste(multiplicity, x);
     selection.Paste(0, x);
 
-    for (int i = 0; i < part.staves().count(); ++i) {
-        const Staff& staff = part.staves().at(i);
+    for (const Staff& staff : part.staves()) {
         requireSorted(staff.pointObjects(), [](const PointObject& s) { return s.x(); });
         requireSorted(staff.continuousObjects(),
                       [](const ContinuousObject& s) { return s.xStart(); });

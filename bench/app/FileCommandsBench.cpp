@@ -18,9 +18,8 @@ constexpr int symbolsPerStaff = 125;
 
 int symbolCount(const Melody& melody) {
     int count = 0;
-    const ObjectList<Staff>& list = melody.parts().at(0).staves();
-    for (int i = 0; i < list.count(); ++i)
-        count += list.at(i).pointObjects().count() + list.at(i).continuousObjects().count();
+    for (const Staff& staff : melody.parts().at(0).staves())
+        count += staff.pointObjects().count() + staff.continuousObjects().count();
     return count;
 }
 

@@ -23,7 +23,7 @@ constexpr int notesPerPart = 5000;
 constexpr int columnsPerStaff = 40;
 
 void add(Staff& staff, std::unique_ptr<PointObject> symbol) {
-    staff.pointObjects().insertAt(std::move(symbol), staff.pointObjects().count());
+    staff.pointObjects().append(std::move(symbol));
 }
 
 // Staves of 40 grid columns as the editor fills them: a clef with a key signature, bars every
@@ -58,9 +58,9 @@ std::unique_ptr<Melody> largeMelody() {
                     }
                 }
             }
-            part->staves().insertAt(std::move(staff), part->staves().count());
+            part->staves().append(std::move(staff));
         }
-        melody->parts().insertAt(std::move(part), melody->parts().count());
+        melody->parts().append(std::move(part));
     }
     return melody;
 }

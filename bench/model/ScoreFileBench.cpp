@@ -59,13 +59,13 @@ std::unique_ptr<Melody> makeMelody() {
     auto melody = std::make_unique<Melody>();
     melody->setStaffWidth(880);
     for (int p = 0; p < partCount; ++p) {
-        melody->parts().insertAt(std::make_unique<Part>("PART", 2), p);
-        ObjectList<Staff>& staves = melody->parts().at(p).staves();
+        ObjectList<Staff>& staves =
+            melody->parts().append(std::make_unique<Part>("PART", 2)).staves();
         for (int s = 0; s < stavesPerPart; ++s) {
-            staves.insertAt(std::make_unique<Staff>(static_cast<std::int16_t>(65 * (s + 1)), 880),
-                            s);
+            Staff& staff = staves.append(
+                std::make_unique<Staff>(static_cast<std::int16_t>(65 * (s + 1)), 880));
             for (int i = 0; i < symbolsPerStaff; ++i)
-                makeSymbol(i).appendTo(staves.at(s));
+                makeSymbol(i).appendTo(staff);
         }
     }
     return melody;

@@ -122,8 +122,8 @@ std::unique_ptr<Melody> crowdedMelody() {
     melody->makeNew(wideStaff);
     auto staff = std::make_unique<Staff>(65, wideStaff);
     for (int k = 0; k < crowdedStaff; ++k)
-        staff->pointObjects().insertAt(
-            std::make_unique<Note>(static_cast<std::int16_t>(10 + 3 * k), 12, 64, 0), k);
+        staff->pointObjects().append(
+            std::make_unique<Note>(static_cast<std::int16_t>(10 + 3 * k), 12, 64, 0));
     melody->parts().at(0).staves().insertAt(std::move(staff), 0);
     return melody;
 }

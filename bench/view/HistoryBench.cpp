@@ -19,8 +19,7 @@ std::unique_ptr<Melody> hundredThousandSymbols() {
 /// One small edit: a quarter note more on the first staff.
 void addNote(Melody& melody) {
     Staff& staff = melody.parts().at(0).staves().at(0);
-    staff.pointObjects().insertAt(std::make_unique<Note>(500, 12, 64, 0),
-                                  staff.pointObjects().count());
+    staff.pointObjects().append(std::make_unique<Note>(500, 12, 64, 0));
     melody.setModified(true);
 }
 

@@ -47,9 +47,8 @@ std::unique_ptr<Melody> longPart(int staves, int symbolsPerStaff, std::int16_t s
     ObjectList<Staff>& list = melody->parts().at(0).staves();
     const int columns = lastColumn - firstColumn + 1;
     for (int i = 0; i < staves; ++i) {
-        list.insertAt(
-            std::make_unique<Staff>(static_cast<std::int16_t>(spacing * (i + 1)), staffWidth), i);
-        Staff& staff = list.at(i);
+        Staff& staff = list.append(
+            std::make_unique<Staff>(static_cast<std::int16_t>(spacing * (i + 1)), staffWidth));
         NewSymbol(std::make_unique<Clef>(Clef::Treble, Clef::Sharps, 2)).appendTo(staff);
         for (int k = 1; k < symbolsPerStaff; ++k) {
             const int column = firstColumn + (k - 1) * columns / (symbolsPerStaff - 1);

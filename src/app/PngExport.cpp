@@ -38,8 +38,7 @@ ImageSize imageSize(const Melody& melody) {
     int width = melody.staffWidth() + Staff::DefaultLeft + RightMargin;
     int height = melody.pixelsPerStaff();
     const Part& part = melody.parts().at(0);
-    for (int i = 0; i < part.staves().count(); ++i) {
-        const Staff& staff = part.staves().at(i);
+    for (const Staff& staff : part.staves()) {
         width = std::max(width, staff.left() + staff.width() + RightMargin);
         height = std::max(height, staff.top() + melody.pixelsPerStaff());
     }

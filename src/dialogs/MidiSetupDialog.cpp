@@ -19,9 +19,8 @@ void MidiSetupDialog::initialize(DialogControls& controls) {
     for (std::size_t k = 0; k < entries.size(); ++k)
         controls.addString(InstrumentListBox, InstrumentList::displayText(k, entries[k]));
 
-    const auto& parts = m_melody.parts();
-    for (int i = 0; i < parts.count(); ++i)
-        controls.addString(PartList, parts.at(i).name());
+    for (const Part& part : m_melody.parts())
+        controls.addString(PartList, part.name());
     controls.setSelection(PartList, m_melody.currentPart());
     showInstrumentOfSelectedPart(controls);
 

@@ -21,7 +21,6 @@ std::optional<int> NewPartDialog::accept(DialogControls& controls) {
     const auto partName = name(controls);
     if (!partName || refusesTakenName(*partName, -1))
         return std::nullopt;
-    auto& parts = melody().parts();
-    parts.insertAt(std::make_unique<Part>(*partName, staves), parts.count());
+    melody().parts().append(std::make_unique<Part>(*partName, staves));
     return Accepted;
 }

@@ -21,9 +21,8 @@ void PageLayoutDialog::initialize(DialogControls& controls) {
     const bool score = m_melody.scoreDisplay() == ScoreDisplay::Score;
     controls.setChecked(ScoreButton, score);
     controls.setChecked(SinglePartButton, !score);
-    const auto& parts = m_melody.parts();
-    for (int i = 0; i < parts.count(); ++i)
-        controls.addString(PartList, parts.at(i).name());
+    for (const Part& part : m_melody.parts())
+        controls.addString(PartList, part.name());
     controls.setSelection(PartList, m_melody.currentPart());
     controls.setText(PixelsPerStaffBox, std::to_string(m_melody.pixelsPerStaff()));
     controls.setText(ObjectWidthBox, std::to_string(m_melody.objectWidth()));

@@ -42,9 +42,8 @@ std::optional<int> PartsLayoutDialog::command(DialogControls& controls, int id,
 }
 
 void PartsLayoutDialog::fillList(DialogControls& controls) const {
-    const auto& parts = m_melody.parts();
-    for (int i = 0; i < parts.count(); ++i)
-        controls.addString(PartList, parts.at(i).name());
+    for (const Part& part : m_melody.parts())
+        controls.addString(PartList, part.name());
 }
 
 void PartsLayoutDialog::editAttributes(DialogControls& controls) {

@@ -37,8 +37,8 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     const int multiplicity = std::max<int>(part.multiplicity(), 1);
     const auto& staves = part.staves();
     int symbols = 0;
-    for (int i = 0; i < staves.count(); ++i)
-        symbols += staves.at(i).pointObjects().count();
+    for (const Staff& staff : staves)
+        symbols += staff.pointObjects().count();
     m_events.reserve(2 * static_cast<std::size_t>(symbols));
     for (int first = 0; first < staves.count(); first += multiplicity) {
         const std::int64_t systemStart = m_time;
@@ -58,9 +58,8 @@ MidiConverter::Walk MidiConverter::walkStaff(const Staff& staff) {
     m_events.startStaff();
     m_accidentals.fill(0);
     m_chordEnd = 0;
-    const auto& symbols = staff.pointObjects();
-    for (int i = 0; i < symbols.count(); ++i) {
-        if (walkSymbol(symbols.at(i)) == Walk::Stopped)
+    for (const PointObject& symbol : staff.pointObjects()) {
+        if (walkSymbol(symbol) == Walk::Stopped)
             return Walk::Stopped;
     }
     return Walk::On;

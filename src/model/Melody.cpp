@@ -55,9 +55,7 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
 
 [[nodiscard]] ReadResult readStaves(ByteCursor& in, Part& part, const SymbolReader& symbols) {
     while (!sectionEnds(in, RecordTag::Part)) {
-        ObjectList<Staff>& staves = part.staves();
-        staves.insertAt(std::make_unique<Staff>(), staves.count());
-        Staff& staff = staves.at(staves.count() - 1);
+        Staff& staff = part.staves().append(std::make_unique<Staff>());
         if (readStaffRecord(in, staff) == ReadResult::Failure)
             return ReadResult::Failure;
         while (!sectionEnds(in, RecordTag::Staff)) {
@@ -77,8 +75,7 @@ bool sectionEnds(const ByteCursor& in, RecordTag lastEndingTag) {
             return ReadResult::Failure;
         // The part goes into the list before its contents are read, so that a failure leaves
         // it there for the caller to discard with the others.
-        parts.insertAt(std::make_unique<Part>(), parts.count());
-        Part& part = parts.at(parts.count() - 1);
+        Part& part = parts.append(std::make_unique<Part>());
         if (readPartRecord(in, part) == ReadResult::Failure)
             return ReadResult::Failure;
         if (readStaves(in, part, symbols) == ReadResult::Failure)
@@ -97,11 +94,9 @@ std::size_t recordSizeEstimate(const ObjectList<Part>& parts) {
     constexpr std::size_t staffSize = 7;
     constexpr std::size_t noteSize = 9;
     std::size_t size = melodySize;
-    for (int p = 0; p < parts.count(); ++p) {
-        const ObjectList<Staff>& staves = parts.at(p).staves();
+    for (const Part& part : parts) {
         size += partSize;
-        for (int s = 0; s < staves.count(); ++s) {
-            const Staff& staff = staves.at(s);
+        for (const Staff& staff : part.staves()) {
             const auto symbols = static_cast<std::size_t>(staff.pointObjects().count()) +
                                  static_cast<std::size_t>(staff.continuousObjects().count());
             size += staffSize + symbols * noteSize;

@@ -4,20 +4,53 @@
 #include "model/FatalExit.h"
 #include "model/Object.h"
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 /// An ordered list that owns its elements and reaches them by position in constant time.
 ///
 /// The elements are held through their root `Object`, so a list of a class that is only
 /// forward-declared here (the symbols, which live in a library above the model) can still be
-/// emptied, destroyed and written by the model. `at` and `detachAt` hand the elements back as
-/// `T`, and need `T` complete where they are called.
+/// emptied, destroyed and written by the model. `at`, `detachAt` and the iterators hand the
+/// elements back as `T`, and need `T` complete where they are used.
 ///
 /// An index past the end (or a negative one) is a programming error that ends the program
 /// with exit status 255.
 template <class T> class ObjectList {
+    /// Walks the owning pointers and hands out the elements they point to, as `Element&`.
+    template <class Element, class Position> class Iterator {
+      public:
+        using value_type = std::remove_const_t<Element>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(Position position) : m_position(position) {}
+
+        Element& operator*() const { return static_cast<Element&>(**m_position); }
+        Element* operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++m_position;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++m_position;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+      private:
+        Position m_position{};
+    };
+
+    using Items = std::vector<std::unique_ptr<Object>>;
+
   public:
+    using iterator = Iterator<T, typename Items::iterator>;
+    using const_iterator = Iterator<const T, typename Items::const_iterator>;
+
     ObjectList() = default;
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
@@ -35,14 +68,22 @@ template <class T> class ObjectList {
         return static_cast<const T&>(*m_items[static_cast<std::size_t>(index)]);
     }
 
+    [[nodiscard]] iterator begin() { return iterator(m_items.begin()); }
+    [[nodiscard]] iterator end() { return iterator(m_items.end()); }
+    [[nodiscard]] const_iterator begin() const { return const_iterator(m_items.begin()); }
+    [[nodiscard]] const_iterator end() const { return const_iterator(m_items.end()); }
+
+    /// Puts the object after the last element and returns it.
+    T& append(std::unique_ptr<T> object) {
+        T& appended = *object;
+        m_items.push_back(std::move(object));
+        return appended;
+    }
+
     /// Inserts so that the object gets `index`; `index` == count() appends.
     void insertAt(std::unique_ptr<T> object, int index) {
         checkIndex(index, count());
-        // Appending is what the file reader does for every symbol.
-        if (index == count())
-            m_items.push_back(std::move(object));
-        else
-            m_items.insert(m_items.begin() + index, std::move(object));
+        m_items.insert(m_items.begin() + index, std::move(object));
     }
 
     /// Unlinks the element at `index` and destroys it.
@@ -78,5 +119,5 @@ template <class T> class ObjectList {
             fatalExit(IndexPastTheEnd);
     }
 
-    std::vector<std::unique_ptr<Object>> m_items;
+    Items m_items;
 };

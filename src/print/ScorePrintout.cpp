@@ -64,12 +64,10 @@ std::int16_t groupPosition(int index, int multiplicity) {
 
 void drawSymbols(Surface& surface, const Staff& staff, std::int16_t top, std::int16_t spacing,
                  std::int16_t group) {
-    const auto& points = staff.pointObjects();
-    for (int k = 0; k < points.count(); ++k)
-        points.at(k).draw(surface, staff.left(), top, spacing, group);
-    const auto& spans = staff.continuousObjects();
-    for (int k = 0; k < spans.count(); ++k)
-        spans.at(k).draw(surface, staff.left(), top, spacing, group);
+    for (const PointObject& symbol : staff.pointObjects())
+        symbol.draw(surface, staff.left(), top, spacing, group);
+    for (const ContinuousObject& symbol : staff.continuousObjects())
+        symbol.draw(surface, staff.left(), top, spacing, group);
 }
 
 } // namespace
@@ -120,9 +118,8 @@ int ScorePrintout::pagesOf(const Part& part, int pageHeight) {
 
 std::int16_t ScorePrintout::pageCount(const Melody& melody, int pageHeight) {
     int pages = 0;
-    const auto& parts = melody.parts();
-    for (int k = 0; k < parts.count(); ++k)
-        pages += pagesOf(parts.at(k), pageHeight);
+    for (const Part& part : melody.parts())
+        pages += pagesOf(part, pageHeight);
     return clampedCount(pages);
 }
 

@@ -4,10 +4,8 @@
 
 void NewSymbol::appendTo(Staff& staff) && {
     if (point) {
-        ObjectList<PointObject>& list = staff.pointObjects();
-        list.insertAt(std::move(point), list.count());
+        staff.pointObjects().append(std::move(point));
         return;
     }
-    ObjectList<ContinuousObject>& list = staff.continuousObjects();
-    list.insertAt(std::move(continuous), list.count());
+    staff.continuousObjects().append(std::move(continuous));
 }

@@ -29,8 +29,7 @@ template <class T>
 void takeFrom(ObjectList<T>& list, bool firstSystem, bool lastSystem, std::int16_t startX,
               std::int16_t endX, ByteBuffer* out, bool remove) {
     if (!remove) {
-        for (int i = 0; i < list.count(); ++i) {
-            const T& symbol = list.at(i);
+        for (const T& symbol : list) {
             if ((firstSystem && orderX(symbol) < startX) || (lastSystem && endOf(symbol) > endX))
                 continue;
             if (out)

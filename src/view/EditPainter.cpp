@@ -49,12 +49,10 @@ constexpr int staffBand = Staff::Height + 1;
 
 void drawSymbols(Surface& surface, const Staff& staff, std::int16_t left, std::int16_t top,
                  std::int16_t spacing, std::int16_t group) {
-    const ObjectList<PointObject>& points = staff.pointObjects();
-    for (int k = 0; k < points.count(); ++k)
-        points.at(k).draw(surface, left, top, spacing, group);
-    const ObjectList<ContinuousObject>& spans = staff.continuousObjects();
-    for (int k = 0; k < spans.count(); ++k)
-        spans.at(k).draw(surface, left, top, spacing, group);
+    for (const PointObject& symbol : staff.pointObjects())
+        symbol.draw(surface, left, top, spacing, group);
+    for (const ContinuousObject& symbol : staff.continuousObjects())
+        symbol.draw(surface, left, top, spacing, group);
 }
 
 void verticalLine(Surface& surface, int x, int top, int bottom) {
@@ -154,8 +152,7 @@ void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client
     int y = 0;
     bool stop = false;
     for (int r = 0; r < layout.systems && !stop; ++r) {
-        for (int p = 0; p < parts.count(); ++p) {
-            const Part& part = parts.at(p);
+        for (const Part& part : parts) {
             const int m = part.multiplicity();
             for (int k = 0; k < m; ++k) {
                 y += spacing;

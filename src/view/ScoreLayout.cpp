@@ -6,9 +6,7 @@
 
 ScoreLayout ScoreLayout::of(const Melody& melody) {
     ScoreLayout layout;
-    const ObjectList<Part>& parts = melody.parts();
-    for (int p = 0; p < parts.count(); ++p) {
-        const Part& part = parts.at(p);
+    for (const Part& part : melody.parts()) {
         layout.stavesPerSystem += part.multiplicity();
         layout.systems = std::max(layout.systems, part.staves().count() / part.multiplicity());
     }

@@ -31,8 +31,8 @@ class EditingTest : public MainWindowFixture {
     [[nodiscard]] static std::vector<int> symbolXs(const Melody& melody) {
         std::vector<int> xs;
         const Staff& staff = melody.parts().at(0).staves().at(0);
-        for (int i = 0; i < staff.pointObjects().count(); ++i)
-            xs.push_back(staff.pointObjects().at(i).x());
+        for (const PointObject& symbol : staff.pointObjects())
+            xs.push_back(symbol.x());
         return xs;
     }
 };

@@ -3,6 +3,7 @@
 // controls of every Qt form, and the message boxes that the commands and dialogs raise.
 // The program's own constants are not consulted, so a typo in one of them shows here.
 
+#include "MelodyBuilder.h"
 #include "app/ControlLibrary.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/PartDialog.h"
@@ -251,9 +252,7 @@ class UserTextsTest : public MainWindowFixture {
 
     void raisePartsLayoutMessages() {
         Melody parts;
-        for (const char* name : {"Violin", "Viola"})
-            parts.parts().insertAt(std::make_unique<Part>(name, 1), parts.parts().count());
-        parts.parts().at(1).staves().insertAt(std::make_unique<Staff>(65, 496), 0);
+        MelodyBuilder(parts).parts({"Violin", "Viola"}).staff(65);
         PartsLayoutDialog dialog(parts, dialogHost);
         ScriptedDialog layout(dialog);
         layout.click(PartsLayoutDialog::RemoveButton);
@@ -277,9 +276,7 @@ class UserTextsTest : public MainWindowFixture {
         layout.click(PartsLayoutDialog::AttributesButton);
 
         while (parts.parts().count() < Melody::MaxParts)
-            parts.parts().insertAt(
-                std::make_unique<Part>("P" + std::to_string(parts.parts().count()), 1),
-                parts.parts().count());
+            MelodyBuilder(parts).part();
         layout.click(PartsLayoutDialog::NewButton);
 
         Melody single;

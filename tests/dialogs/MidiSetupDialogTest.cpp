@@ -1,6 +1,6 @@
 #include "dialogs/MidiSetupDialog.h"
 
-#include "MelodyWithParts.h"
+#include "MelodyBuilder.h"
 #include "TemporaryDirectory.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedDialog.h"
@@ -15,7 +15,7 @@ using D = MidiSetupDialog;
 /// programs in the start directory.
 struct MidiSetup : testing::Test {
     MidiSetup() {
-        addParts(melody, {"Piano", "Violin", "Flute"});
+        MelodyBuilder(melody).parts({"Piano", "Violin", "Flute"});
         melody.parts().at(1).setInstrument(40);
         melody.parts().at(2).setInstrument(73);
         melody.setCurrentPart(1);

@@ -1,6 +1,6 @@
 #include "dialogs/PageLayoutDialog.h"
 
-#include "MelodyWithParts.h"
+#include "MelodyBuilder.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
 
@@ -13,7 +13,7 @@ using D = PageLayoutDialog;
 /// Three parts with the second displayed, the run's default page settings.
 struct PageLayout : testing::Test {
     PageLayout() {
-        addParts(melody, {"Violin", "Viola", "Cello"});
+        MelodyBuilder(melody).parts({"Violin", "Viola", "Cello"});
         melody.setCurrentPart(1);
     }
 

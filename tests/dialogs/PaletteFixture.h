@@ -1,9 +1,9 @@
 #pragma once
 
+#include "DottedFlagGuard.h"
 #include "dialogs/SymbolPalette.h"
 #include "platform/CursorHost.h"
 #include "platform/testing/ScriptedHost.h"
-#include "symbols/SymbolTool.h"
 #include "view/EditingState.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@
 /// The editing state, the host and the palette links that the palette tests share; puts the
 /// program's dotted flag back as it found it.
 struct PaletteFixture : testing::Test {
-    ~PaletteFixture() override { SymbolTool::setDotted(m_dotted); }
-
     PaletteLinks links() {
         return {state, host, [this] { ++changes; }};
     }
@@ -25,7 +23,7 @@ struct PaletteFixture : testing::Test {
     int changes = 0;
 
   private:
-    bool m_dotted = SymbolTool::dotted();
+    DottedFlagGuard m_dottedFlag;
 };
 
 /// The masks of a palette's cursor; fails the test when it has none.

@@ -1,7 +1,8 @@
 #include "dialogs/NewPartDialog.h"
 #include "dialogs/PartAttributesDialog.h"
 
-#include "MelodyWithParts.h"
+#include "MelodyBuilder.h"
+#include "PartNames.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedDialog.h"
 #include "platform/testing/ScriptedHost.h"
@@ -80,7 +81,7 @@ TEST(NewPartDialogTest, OkChecksMultiplicityThenNameThenUniqueness) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        addParts(melody, {"Piano", "Flute"});
+        MelodyBuilder(melody).parts({"Piano", "Flute"});
         ScriptedHost host;
         NewPartDialog dialog(melody, host);
         ScriptedDialog user(dialog);
@@ -103,7 +104,7 @@ TEST(NewPartDialogTest, OkChecksMultiplicityThenNameThenUniqueness) {
 
 TEST(NewPartDialogTest, CancelAddsNothing) {
     Melody melody;
-    addParts(melody, {"Piano"});
+    MelodyBuilder(melody).parts({"Piano"});
     ScriptedHost host;
     NewPartDialog dialog(melody, host);
     ScriptedDialog user(dialog);
@@ -115,7 +116,7 @@ TEST(NewPartDialogTest, CancelAddsNothing) {
 
 TEST(PartAttributesDialogTest, OpensWithThePartsNameAndMultiplicity) {
     Melody melody;
-    addParts(melody, {"Piano", "Flute"});
+    MelodyBuilder(melody).parts({"Piano", "Flute"});
     melody.parts().at(1).setNameAndMultiplicity("Flute", 3);
     ScriptedHost host;
     PartAttributesDialog dialog(melody, host, 1);
@@ -160,8 +161,8 @@ TEST(PartAttributesDialogTest, OkChecksInItsOrderAndChangesThePart) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        addParts(melody, {"Piano", "Flute", "Oboe"});
-        addStaff(melody.parts().at(0));
+        MelodyBuilder(melody).parts({"Piano", "Flute", "Oboe"});
+        MelodyBuilder(melody).on(melody.parts().at(0)).staff();
         ScriptedHost host;
         PartAttributesDialog dialog(melody, host, row.index);
         ScriptedDialog user(dialog);

@@ -1,6 +1,7 @@
 #include "dialogs/PartsLayoutDialog.h"
 
-#include "MelodyWithParts.h"
+#include "MelodyBuilder.h"
+#include "PartNames.h"
 #include "dialogs/PartDialog.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedDialog.h"
@@ -19,7 +20,7 @@ std::string shown(std::string_view text) {
 /// Three parts, the first displayed; the dialog is open.
 struct PartsLayout : testing::Test {
     PartsLayout() {
-        addParts(melody, {"Violin", "Viola", "Cello"});
+        MelodyBuilder(melody).parts({"Violin", "Viola", "Cello"});
         window = std::make_unique<ScriptedDialog>(dialog);
     }
 
@@ -127,9 +128,9 @@ TEST_F(PartsLayout, RemoveTestsInItsOrder) {
         SCOPED_TRACE(row.name);
         Melody melody;
         for (const std::string_view name : row.parts)
-            addParts(melody, {name});
+            MelodyBuilder(melody).parts({name});
         if (row.staffOn >= 0)
-            addStaff(melody.parts().at(row.staffOn));
+            MelodyBuilder(melody).on(melody.parts().at(row.staffOn)).staff();
         melody.setCurrentPart(row.currentPart);
         ScriptedHost host;
         if (row.answer)
@@ -151,7 +152,7 @@ TEST_F(PartsLayout, RemoveTestsInItsOrder) {
 
 TEST_F(PartsLayout, RefusalsComeWithTheirIconsAndCaptions) {
     host.queueAnswer(Answer::No);
-    addStaff(melody.parts().at(2));
+    MelodyBuilder(melody).on(melody.parts().at(2)).staff();
     melody.setCurrentPart(1);
     window->click(D::RemoveButton);
     window->select(D::PartList, 1);
@@ -175,7 +176,7 @@ TEST_F(PartsLayout, RefusalsComeWithTheirIconsAndCaptions) {
 
 TEST_F(PartsLayout, SixteenPartsAreTheMost) {
     for (int i = melody.parts().count(); i < 15; ++i)
-        addParts(melody, {"P" + std::to_string(i)});
+        MelodyBuilder(melody).parts({"P" + std::to_string(i)});
     host.queueDialog([](ScriptedDialog& newPart) {
         newPart.type(PartDialog::NameBox, "Last");
         newPart.click(PartDialog::OkButton);

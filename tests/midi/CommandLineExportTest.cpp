@@ -1,7 +1,8 @@
 #include "HexBytes.h"
+#include "MelodyBuilder.h"
 #include "ShellCommand.h"
 #include "TemporaryDirectory.h"
-#include "TestMelody.h"
+#include "WorkedExample.h"
 #include "model/ByteBuffer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "midi/MidiConverter.h"
 
-#include "FakeSymbol.h"
-#include "TestMelody.h"
+#include "FakeMidiSymbols.h"
+#include "MelodyBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,20 +45,20 @@ std::string notesPlayed(const Part& part) {
 
 TEST(MidiConverterTest, NoteSoundsForTwoThirdsOfItsLengthAndRestsTakeTheirWholeLength) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeClef(0, 0, 0));
-    add(staff, fakeNote(30, 60, 64, 0));
-    add(staff, fakeRest(50, 64));
-    add(staff, fakeNote(70, 64, 128, 2));
-    add(staff, fakeBar(90));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeClef(0, 0, 0));
+    staff.pointObjects().append(fakeNote(30, 60, 64, 0));
+    staff.pointObjects().append(fakeRest(50, 64));
+    staff.pointObjects().append(fakeNote(70, 64, 128, 2));
+    staff.pointObjects().append(fakeBar(90));
     EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 64:off72 192:on76 320:off76");
 }
 
 TEST(MidiConverterTest, NotesSoundAnOctaveAboveTheNumbersTheSymbolsReport) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(30, 48, 64, 0));
-    add(staff, fakeSharpNote(50, 61, 64, 0));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(30, 48, 64, 0));
+    staff.pointObjects().append(fakeSharpNote(50, 61, 64, 0));
     EXPECT_EQ(notesPlayed(melody.parts().at(0)), "60 73");
 }
 
@@ -71,37 +71,37 @@ TEST(MidiConverterTest, LengthsOfZeroOrBelowTakeNoTimeAndWriteNoNote) {
     const Row rows[] = {
         {"note of length 0",
          [](Staff& s) {
-             add(s, fakeNote(30, 60, 0, 0));
-             add(s, fakeNote(50, 62, 64, 1));
+             s.pointObjects().append(fakeNote(30, 60, 0, 0));
+             s.pointObjects().append(fakeNote(50, 62, 64, 1));
          },
          "0:on74 64:off74"},
         {"note of negative length",
          [](Staff& s) {
-             add(s, fakeNote(30, 60, -32768, 0));
-             add(s, fakeNote(50, 62, 64, 1));
+             s.pointObjects().append(fakeNote(30, 60, -32768, 0));
+             s.pointObjects().append(fakeNote(50, 62, 64, 1));
          },
          "0:on74 64:off74"},
         {"rest of negative length",
          [](Staff& s) {
-             add(s, fakeNote(30, 60, 64, 0));
-             add(s, fakeRest(50, -32768));
-             add(s, fakeNote(70, 62, 64, 1));
+             s.pointObjects().append(fakeNote(30, 60, 64, 0));
+             s.pointObjects().append(fakeRest(50, -32768));
+             s.pointObjects().append(fakeNote(70, 62, 64, 1));
          },
          "0:on72 64:off72 96:on74 160:off74"},
-        {"note of length 1, the shortest written", [](Staff& s) { add(s, fakeNote(30, 60, 1, 0)); },
-         "0:on72 1:off72"},
+        {"note of length 1, the shortest written",
+         [](Staff& s) { s.pointObjects().append(fakeNote(30, 60, 1, 0)); }, "0:on72 1:off72"},
         {"chord with a note of length 0 ends with its other note",
          [](Staff& s) {
-             add(s, fakeNote(30, 60, 64, 0));
-             add(s, fakeNote(30, 64, 0, 2));
-             add(s, fakeNote(50, 62, 64, 1));
+             s.pointObjects().append(fakeNote(30, 60, 64, 0));
+             s.pointObjects().append(fakeNote(30, 64, 0, 2));
+             s.pointObjects().append(fakeNote(50, 62, 64, 1));
          },
          "0:on72 64:off72 96:on74 160:off74"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
         row.symbols(staff);
         EXPECT_EQ(walked(melody.parts().at(0)), row.events);
     }
@@ -121,54 +121,68 @@ TEST(MidiConverterTest, ChordNotesStartTogetherAndTheNextSymbolFollowsTheLongest
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
-        add(staff, fakeNote(50, 60, row.firstLength, 0));
-        add(staff, fakeNote(50, 64, row.secondLength, 2));
-        add(staff, fakeNote(70, 67, 64, 4));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+        staff.pointObjects().append(fakeNote(50, 60, row.firstLength, 0));
+        staff.pointObjects().append(fakeNote(50, 64, row.secondLength, 2));
+        staff.pointObjects().append(fakeNote(70, 67, 64, 4));
         EXPECT_EQ(walked(melody.parts().at(0)), row.events);
     }
 }
 
 TEST(MidiConverterTest, SilentSymbolBetweenTheNotesOfAChordKeepsItTogether) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(50, 60, 64, 0));
-    add(staff, fakeSilent(50));
-    add(staff, fakeNote(50, 64, 128, 2));
-    add(staff, fakeSilent(60));
-    add(staff, fakeNote(70, 67, 64, 4));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(50, 60, 64, 0));
+    staff.pointObjects().append(fakeSilent(50));
+    staff.pointObjects().append(fakeNote(50, 64, 128, 2));
+    staff.pointObjects().append(fakeSilent(60));
+    staff.pointObjects().append(fakeNote(70, 67, 64, 4));
     EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 64:off72 0:on76 128:off76 192:on79 256:off79");
 }
 
 TEST(MidiConverterTest, RestAtTheXOfANoteStartsWithItAndEndsOnItsOwn) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(50, 60, 128, 0));
-    add(staff, fakeRest(50, 64));
-    add(staff, fakeNote(70, 62, 64, 1));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(50, 60, 128, 0));
+    staff.pointObjects().append(fakeRest(50, 64));
+    staff.pointObjects().append(fakeNote(70, 62, 64, 1));
     EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 128:off72 96:on74 160:off74");
 }
 
 TEST(MidiConverterTest, StavesOfASystemStartTogetherAndTheNextSystemAfterTheLongest) {
     Melody melody;
-    Part& part = addPart(melody, 2);
-    add(addStaff(part), fakeNote(50, 60, 64, 0));
-    add(addStaff(part), fakeNote(70, 48, 128, 0));
-    add(addStaff(part), fakeNote(90, 62, 64, 1));
-    add(addStaff(part), fakeNote(110, 50, 32, 1));
+    Part& part = MelodyBuilder(melody)
+                     .part(2)
+                     .staff()
+                     .add(fakeNote(50, 60, 64, 0))
+                     .staff()
+                     .add(fakeNote(70, 48, 128, 0))
+                     .staff()
+                     .add(fakeNote(90, 62, 64, 1))
+                     .staff()
+                     .add(fakeNote(110, 50, 32, 1))
+                     .currentPart();
     EXPECT_EQ(walked(part), "0:on72 64:off72 0:on60 128:off60 "
                             "192:on74 256:off74 192:on62 224:off62");
 }
 
 TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems) {
     Melody melody;
-    Part& part = addPart(melody, 2);
-    add(addStaff(part), fakeNote(50, 60, 256, 0));
-    add(addStaff(part), fakeNote(70, 48, 64, 0));
-    add(addStaff(part), fakeNote(90, 62, 64, 1));
-    add(addStaff(part), fakeNote(110, 50, 32, 1));
-    add(addStaff(part), fakeNote(130, 64, 64, 2));
-    add(addStaff(part), fakeRest(150, 64));
+    Part& part = MelodyBuilder(melody)
+                     .part(2)
+                     .staff()
+                     .add(fakeNote(50, 60, 256, 0))
+                     .staff()
+                     .add(fakeNote(70, 48, 64, 0))
+                     .staff()
+                     .add(fakeNote(90, 62, 64, 1))
+                     .staff()
+                     .add(fakeNote(110, 50, 32, 1))
+                     .staff()
+                     .add(fakeNote(130, 64, 64, 2))
+                     .staff()
+                     .add(fakeRest(150, 64))
+                     .currentPart();
     EXPECT_EQ(walked(part), "0:on72 256:off72 0:on60 64:off60 "
                             "384:on74 448:off74 384:on62 416:off62 "
                             "480:on76 544:off76");
@@ -176,30 +190,35 @@ TEST(MidiConverterTest, NextSystemStartsAfterTheLongestStaffOfAllEarlierSystems)
 
 TEST(MidiConverterTest, PartWithoutMultiplicityPlaysOneStaffAfterTheOther) {
     Melody melody;
-    Part& part = addPart(melody, 0);
-    add(addStaff(part), fakeNote(50, 60, 64, 0));
-    add(addStaff(part), fakeNote(70, 62, 64, 1));
+    Part& part = MelodyBuilder(melody)
+                     .part(0)
+                     .staff()
+                     .add(fakeNote(50, 60, 64, 0))
+                     .staff()
+                     .add(fakeNote(70, 62, 64, 1))
+                     .currentPart();
     EXPECT_EQ(walked(part), "0:on72 64:off72 96:on74 160:off74");
 }
 
 TEST(MidiConverterTest, StaffWithoutClefReadsWithTheClefOfAnEarlierStaff) {
     Melody melody;
-    Part& part = addPart(melody);
-    Staff& first = addStaff(part);
-    auto& beforeClef = add(first, fakeNote(10, 60, 64, 0));
-    add(first, fakeClef(1, 0, 0));
-    auto& afterClef = add(first, fakeNote(30, 60, 64, 0));
-    auto& nextStaff = add(addStaff(part), fakeNote(30, 60, 64, 0));
+    MelodyBuilder build(melody);
+    Part& part = build.part().currentPart();
+    Staff& first = build.staff().currentStaff();
+    auto& beforeClef = first.pointObjects().append(fakeNote(10, 60, 64, 0));
+    first.pointObjects().append(fakeClef(1, 0, 0));
+    auto& afterClef = first.pointObjects().append(fakeNote(30, 60, 64, 0));
+    auto& nextStaff = build.staff().currentStaff().pointObjects().append(fakeNote(30, 60, 64, 0));
     EXPECT_FALSE(MidiConverter().walk(part));
-    EXPECT_EQ(static_cast<FakeSymbol&>(beforeClef).clefKindAsked(), 0);
-    EXPECT_EQ(static_cast<FakeSymbol&>(afterClef).clefKindAsked(), 1);
-    EXPECT_EQ(static_cast<FakeSymbol&>(nextStaff).clefKindAsked(), 1);
+    EXPECT_EQ(static_cast<FakePoint&>(beforeClef).clefKindAsked(), 0);
+    EXPECT_EQ(static_cast<FakePoint&>(afterClef).clefKindAsked(), 1);
+    EXPECT_EQ(static_cast<FakePoint&>(nextStaff).clefKindAsked(), 1);
 
     // The clef does not carry into another part's track.
-    Staff& other = addStaff(addPart(melody));
-    auto& otherNote = add(other, fakeNote(30, 60, 64, 0));
+    Staff& other = MelodyBuilder(melody).part().staff().currentStaff();
+    auto& otherNote = other.pointObjects().append(fakeNote(30, 60, 64, 0));
     EXPECT_FALSE(MidiConverter().walk(melody.parts().at(1)));
-    EXPECT_EQ(static_cast<FakeSymbol&>(otherNote).clefKindAsked(), 0);
+    EXPECT_EQ(static_cast<FakePoint&>(otherNote).clefKindAsked(), 0);
 }
 
 // The notes report the symbols' numbers; they sound an octave higher.
@@ -232,10 +251,9 @@ TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
-        add(staff, fakeClef(0, row.type, row.count));
-        add(staff, std::make_unique<FakeSymbol>(
-                       50, FakeSymbol::Answer{row.kind, row.note, 64, row.letter}));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+        staff.pointObjects().append(fakeClef(0, row.type, row.count));
+        staff.pointObjects().append(answering(50, {row.kind, row.note, 64, row.letter}));
         EXPECT_EQ(notesPlayed(melody.parts().at(0)), std::to_string(row.played));
     }
 }
@@ -250,43 +268,43 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
     const Row rows[] = {
         {"natural on F in F sharp", 1,
          [](Staff& s) {
-             add(s, fakeNaturalNote(50, 65, 64, 3));
-             add(s, fakeNote(70, 65, 64, 3));
-             add(s, fakeBar(90));
-             add(s, fakeNote(110, 65, 64, 3));
+             s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
+             s.pointObjects().append(fakeNote(70, 65, 64, 3));
+             s.pointObjects().append(fakeBar(90));
+             s.pointObjects().append(fakeNote(110, 65, 64, 3));
          },
          "77 77 78"},
         {"only the later of two naturals comes back at the bar", 2,
          [](Staff& s) {
-             add(s, fakeNaturalNote(50, 65, 64, 3));
-             add(s, fakeNaturalNote(70, 60, 64, 0));
-             add(s, fakeBar(90));
-             add(s, fakeNote(110, 65, 64, 3));
-             add(s, fakeNote(130, 60, 64, 0));
+             s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
+             s.pointObjects().append(fakeNaturalNote(70, 60, 64, 0));
+             s.pointObjects().append(fakeBar(90));
+             s.pointObjects().append(fakeNote(110, 65, 64, 3));
+             s.pointObjects().append(fakeNote(130, 60, 64, 0));
          },
          "77 72 77 73"},
         {"a natural on an unaltered letter keeps the earlier one to the end", 1,
          [](Staff& s) {
-             add(s, fakeNaturalNote(50, 65, 64, 3));
-             add(s, fakeNaturalNote(70, 67, 64, 4));
-             add(s, fakeBar(90));
-             add(s, fakeNote(110, 65, 64, 3));
-             add(s, fakeBar(130));
-             add(s, fakeNote(150, 65, 64, 3));
+             s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
+             s.pointObjects().append(fakeNaturalNote(70, 67, 64, 4));
+             s.pointObjects().append(fakeBar(90));
+             s.pointObjects().append(fakeNote(110, 65, 64, 3));
+             s.pointObjects().append(fakeBar(130));
+             s.pointObjects().append(fakeNote(150, 65, 64, 3));
          },
          "77 79 77 77"},
         {"a bar without a natural changes nothing", 1,
          [](Staff& s) {
-             add(s, fakeBar(50));
-             add(s, fakeNote(70, 65, 64, 3));
+             s.pointObjects().append(fakeBar(50));
+             s.pointObjects().append(fakeNote(70, 65, 64, 3));
          },
          "78"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
-        add(staff, fakeClef(0, 1, row.sharps));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+        staff.pointObjects().append(fakeClef(0, 1, row.sharps));
         row.symbols(staff);
         EXPECT_EQ(notesPlayed(melody.parts().at(0)), row.played);
     }
@@ -294,11 +312,14 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
 
 TEST(MidiConverterTest, NewStaffClearsTheKeySignature) {
     Melody melody;
-    Part& part = addPart(melody);
-    Staff& first = addStaff(part);
-    add(first, fakeClef(0, 1, 1));
-    add(first, fakeNote(50, 65, 64, 3));
-    add(addStaff(part), fakeNote(50, 65, 64, 3));
+    Part& part = MelodyBuilder(melody)
+                     .part()
+                     .staff()
+                     .add(fakeClef(0, 1, 1))
+                     .add(fakeNote(50, 65, 64, 3))
+                     .staff()
+                     .add(fakeNote(50, 65, 64, 3))
+                     .currentPart();
     EXPECT_EQ(notesPlayed(part), "78 77");
 }
 
@@ -308,26 +329,33 @@ TEST(MidiConverterTest, NewStaffClearsTheKeySignature) {
 // symbols stand at different x in these tests for the same reason.
 TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart) {
     Melody melody;
-    Part& part = addPart(melody, 2);
-    add(addStaff(part), fakeNote(50, 60, 128, 0));
-    add(addStaff(part), fakeClef(1, 0, 0));
-    Staff& third = addStaff(part);
-    add(third, fakeClef(0, 0, 0));
-    add(third, fakeNote(50, 62, 64, 1));
-    addStaff(part);
+    Part& part = MelodyBuilder(melody)
+                     .part(2)
+                     .staff()
+                     .add(fakeNote(50, 60, 128, 0))
+                     .staff()
+                     .add(fakeClef(1, 0, 0))
+                     .staff()
+                     .add(fakeClef(0, 0, 0))
+                     .add(fakeNote(50, 62, 64, 1))
+                     .staff()
+                     .currentPart();
     EXPECT_EQ(walked(part), "0:on72 128:off72 0:on74 64:off74");
 
     // With a note on the lonely staff the next system starts after the longest staff.
     Melody other;
-    Part& otherPart = addPart(other, 2);
-    add(addStaff(otherPart), fakeNote(50, 60, 128, 0));
-    Staff& second = addStaff(otherPart);
-    add(second, fakeClef(1, 0, 0));
-    add(second, fakeNote(50, 48, 64, 0));
-    Staff& otherThird = addStaff(otherPart);
-    add(otherThird, fakeClef(0, 0, 0));
-    add(otherThird, fakeNote(50, 62, 64, 1));
-    addStaff(otherPart);
+    Part& otherPart = MelodyBuilder(other)
+                          .part(2)
+                          .staff()
+                          .add(fakeNote(50, 60, 128, 0))
+                          .staff()
+                          .add(fakeClef(1, 0, 0))
+                          .add(fakeNote(50, 48, 64, 0))
+                          .staff()
+                          .add(fakeClef(0, 0, 0))
+                          .add(fakeNote(50, 62, 64, 1))
+                          .staff()
+                          .currentPart();
     EXPECT_EQ(walked(otherPart), "0:on72 128:off72 0:on60 64:off60 192:on74 256:off74");
 }
 
@@ -353,18 +381,18 @@ TEST(MidiConverterTest, NoteNumbersAreClampedIntoTheMidiRangeAfterTheOctave) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
-        add(staff, fakeClef(0, row.keyType, 7));
-        add(staff, fakeNote(50, row.note, 64, 3));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+        staff.pointObjects().append(fakeClef(0, row.keyType, 7));
+        staff.pointObjects().append(fakeNote(50, row.note, 64, 3));
         EXPECT_EQ(notesPlayed(melody.parts().at(0)), row.played);
     }
 }
 
 TEST(MidiConverterTest, UnknownKindFailsTheTrack) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(30, 60, 64, 0));
-    add(staff, std::make_unique<FakeSymbol>(50, FakeSymbol::Answer{8, 1, 2, 3}));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(30, 60, 64, 0));
+    staff.pointObjects().append(answering(50, {8, 1, 2, 3}));
     const auto error = MidiConverter().walk(melody.parts().at(0));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, MidiErrorKind::UnknownSymbolKind);

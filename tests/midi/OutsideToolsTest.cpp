@@ -1,8 +1,8 @@
 #include "midi/TMidi.h"
 
+#include "MelodyBuilder.h"
 #include "ShellCommand.h"
 #include "TemporaryDirectory.h"
-#include "TestMelody.h"
 #include "symbols/AccidentalNotes.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/Dynamics.h"
@@ -20,41 +20,44 @@ namespace {
 // Two parts of one staff and a piano part of two staves per system, in D major over a bass
 // clef; chords, naturals, accidentals, a rest, a dotted note and symbols that do not sound.
 void buildScore(Melody& melody) {
-    Part& piano = addPart(melody, 2, 0);
-    Staff& right = addStaff(piano);
-    add(right, std::make_unique<Clef>(0, 1, 2));
-    add(right, std::make_unique<Note>(50, 9, 64, 0));
-    add(right, std::make_unique<Note>(50, 3, 64, 0));
-    add(right, std::make_unique<Note>(50, -3, 64, 0));
-    add(right, std::make_unique<Note>(70, 12, 128, 0));
-    add(right, std::make_unique<Note>(90, 0, 64, 0));
-    add(right, std::make_unique<Bar>(110, 0));
-    Staff& left = addStaff(piano);
-    add(left, std::make_unique<Clef>(1, 0, 0));
-    add(left, std::make_unique<Note>(50, 30, 256, 0));
-    Staff& right2 = addStaff(piano);
-    add(right2, std::make_unique<Clef>(0, 1, 2));
-    add(right2, std::make_unique<NaturalNote>(50, 0, 64, 0));
-    add(right2, std::make_unique<Note>(70, 0, 64, 0));
-    add(right2, std::make_unique<Bar>(90, 0));
-    add(right2, std::make_unique<Note>(110, 0, 64, 0));
-    Staff& left2 = addStaff(piano);
-    add(left2, std::make_unique<Clef>(1, 0, 0));
-    add(left2, std::make_unique<Rest>(50, 128, 0));
-    add(left2, std::make_unique<SharpNote>(70, 24, 64, 0));
-
-    Staff& flute = addStaff(addPart(melody, 1, 73));
-    add(flute, std::make_unique<Clef>(0, 2, 1));
-    add(flute, std::make_unique<Beat>(30, 5));
-    add(flute, std::make_unique<Note>(50, 12, 32, 0));
-    add(flute, std::make_unique<FlatNote>(70, 9, 64, 0));
-    add(flute, std::make_unique<Dynamic>(90, 1));
-    add(flute, std::make_unique<Note>(110, 6, 64, 1));
-
-    Staff& violin = addStaff(addPart(melody, 1, 40));
-    add(violin, std::make_unique<Clef>(0, 0, 0));
-    add(violin, std::make_unique<Text>(40, -20, "dolce"));
-    add(violin, std::make_unique<Note>(50, -6, 128, 0));
+    MelodyBuilder(melody)
+        .part(2)
+        .staff() // right hand
+        .add(std::make_unique<Clef>(0, 1, 2))
+        .add(std::make_unique<Note>(50, 9, 64, 0))
+        .add(std::make_unique<Note>(50, 3, 64, 0))
+        .add(std::make_unique<Note>(50, -3, 64, 0))
+        .add(std::make_unique<Note>(70, 12, 128, 0))
+        .add(std::make_unique<Note>(90, 0, 64, 0))
+        .add(std::make_unique<Bar>(110, 0))
+        .staff() // left hand
+        .add(std::make_unique<Clef>(1, 0, 0))
+        .add(std::make_unique<Note>(50, 30, 256, 0))
+        .staff() // right hand
+        .add(std::make_unique<Clef>(0, 1, 2))
+        .add(std::make_unique<NaturalNote>(50, 0, 64, 0))
+        .add(std::make_unique<Note>(70, 0, 64, 0))
+        .add(std::make_unique<Bar>(90, 0))
+        .add(std::make_unique<Note>(110, 0, 64, 0))
+        .staff() // left hand
+        .add(std::make_unique<Clef>(1, 0, 0))
+        .add(std::make_unique<Rest>(50, 128, 0))
+        .add(std::make_unique<SharpNote>(70, 24, 64, 0))
+        .part()
+        .instrument(73)
+        .staff()
+        .add(std::make_unique<Clef>(0, 2, 1))
+        .add(std::make_unique<Beat>(30, 5))
+        .add(std::make_unique<Note>(50, 12, 32, 0))
+        .add(std::make_unique<FlatNote>(70, 9, 64, 0))
+        .add(std::make_unique<Dynamic>(90, 1))
+        .add(std::make_unique<Note>(110, 6, 64, 1))
+        .part()
+        .instrument(40)
+        .staff()
+        .add(std::make_unique<Clef>(0, 0, 0))
+        .add(std::make_unique<Text>(40, -20, "dolce"))
+        .add(std::make_unique<Note>(50, -6, 128, 0));
 }
 
 // What the score holds, worked out by hand at 96 ticks per quarter; note numbers have middle C
@@ -102,14 +105,15 @@ note 3 2 128 off 81 64
 // for a half and then takes the same C as a whole note: at tick 192 one C ends and the other
 // starts.
 void buildHandOver(Melody& melody) {
-    Part& piano = addPart(melody, 2, 0);
-    Staff& right = addStaff(piano);
-    add(right, std::make_unique<Clef>(0, 0, 0));
-    add(right, std::make_unique<Rest>(50, 128, 0));
-    add(right, std::make_unique<Note>(70, 30, 256, 0));
-    Staff& left = addStaff(piano);
-    add(left, std::make_unique<Clef>(1, 0, 0));
-    add(left, std::make_unique<Note>(50, -6, 128, 1));
+    MelodyBuilder(melody)
+        .part(2)
+        .staff() // right hand
+        .add(std::make_unique<Clef>(0, 0, 0))
+        .add(std::make_unique<Rest>(50, 128, 0))
+        .add(std::make_unique<Note>(70, 30, 256, 0))
+        .staff() // left hand
+        .add(std::make_unique<Clef>(1, 0, 0))
+        .add(std::make_unique<Note>(50, -6, 128, 1));
 }
 
 const char* const handOverNotes = R"(header type 1 tracks 2 ticks 96

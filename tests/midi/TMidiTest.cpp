@@ -1,10 +1,11 @@
 #include "midi/TMidi.h"
 
-#include "FakeSymbol.h"
+#include "FakeMidiSymbols.h"
 #include "HexBytes.h"
+#include "MelodyBuilder.h"
 #include "TemporaryDirectory.h"
-#include "TestMelody.h"
 #include "TrackChunks.h"
+#include "WorkedExample.h"
 #include "midi/MidiFileWriter.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/NotesAndRests.h"
@@ -44,7 +45,7 @@ TEST(TMidiTest, CreateFileWritesTheExportedBytes) {
 
 TEST(TMidiTest, PartWithoutStavesHasOnlyTheOpeningEvents) {
     Melody melody;
-    addPart(melody);
+    MelodyBuilder(melody).part();
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) + " 00 FF 2F 00");
@@ -55,7 +56,7 @@ TEST(TMidiTest, PartsPlayOnTheirOwnChannelsAndNeverOnThePercussionChannel) {
     const int channels[Melody::MaxParts] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 9};
     Melody melody;
     for (int i = 0; i < Melody::MaxParts; ++i)
-        add(addStaff(addPart(melody)), fakeNote(50, 60, 64, 0));
+        MelodyBuilder(melody).part().staff().add(fakeNote(50, 60, 64, 0));
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 17u);
     for (int i = 0; i < Melody::MaxParts; ++i) {
@@ -76,9 +77,9 @@ TEST(TMidiTest, PartsPlayOnTheirOwnChannelsAndNeverOnThePercussionChannel) {
 
 TEST(TMidiTest, NotesOfOneTimeKeepTheOrderInWhichTheyWereMade) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(50, 60, 64, 0));
-    add(staff, fakeNote(50, 64, 64, 2));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(50, 60, 64, 0));
+    staff.pointObjects().append(fakeNote(50, 64, 64, 2));
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) +
@@ -99,9 +100,9 @@ TEST(TMidiTest, MiddleCOnEitherClefIsSixty) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Staff& staff = addStaff(addPart(melody));
-        add(staff, std::make_unique<Clef>(row.clefKind, 0, 0));
-        add(staff, std::make_unique<Note>(50, row.y, 64, 0));
+        Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+        staff.pointObjects().append(std::make_unique<Clef>(row.clefKind, 0, 0));
+        staff.pointObjects().append(std::make_unique<Note>(50, row.y, 64, 0));
         const auto tracks = trackBodies(exported(melody));
         ASSERT_EQ(tracks.size(), 2u);
         const auto events = noteEvents(tracks[1]);
@@ -114,11 +115,11 @@ TEST(TMidiTest, MiddleCOnEitherClefIsSixty) {
 // A damaged rest of length -32768 once sent time back and gave a delta no player reads.
 TEST(TMidiTest, LengthsBelowZeroNeverMakeTimeRunBack) {
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
-    add(staff, fakeNote(30, 60, 64, 0));
-    add(staff, fakeRest(50, -32768));
-    add(staff, fakeNote(70, 62, -1, 1));
-    add(staff, fakeNote(90, 64, 64, 2));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    staff.pointObjects().append(fakeNote(30, 60, 64, 0));
+    staff.pointObjects().append(fakeRest(50, -32768));
+    staff.pointObjects().append(fakeNote(70, 62, -1, 1));
+    staff.pointObjects().append(fakeNote(90, 64, 64, 2));
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     EXPECT_EQ(toHex(tracks[1]), std::string(openingEvents) +
@@ -128,10 +129,10 @@ TEST(TMidiTest, LengthsBelowZeroNeverMakeTimeRunBack) {
 TEST(TMidiTest, LongPartIsExportedWhole) {
     // 700 quarter notes: 1400 events, the last note-off at 67168 ticks.
     Melody melody;
-    Staff& staff = addStaff(addPart(melody));
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
     for (int i = 0; i < 700; ++i)
-        add(staff, fakeNote(static_cast<std::int16_t>(20 + i),
-                            static_cast<std::int16_t>(40 + i % 40), 64, 0));
+        staff.pointObjects().append(fakeNote(static_cast<std::int16_t>(20 + i),
+                                             static_cast<std::int16_t>(40 + i % 40), 64, 0));
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     const auto events = noteEvents(tracks[1]);
@@ -161,7 +162,7 @@ TEST(TMidiTest, ProgramNumberIsTheInstrumentClampedIntoTheMidiRange) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        addPart(melody, 1, row.instrument);
+        MelodyBuilder(melody).part().instrument(row.instrument);
         const auto tracks = trackBodies(exported(melody));
         ASSERT_EQ(tracks.size(), 2u);
         EXPECT_EQ(toHex({tracks[1].begin() + 4, tracks[1].begin() + 7}), row.programChange);
@@ -194,7 +195,7 @@ TEST(TMidiTest, TempoGivesMicrosecondsPerQuarterWithinTwentyFourBits) {
     // Both the tempo track and the part's track carry the value.
     Melody melody;
     melody.setTempo(3);
-    addPart(melody);
+    MelodyBuilder(melody).part();
     const auto tracks = trackBodies(exported(melody));
     ASSERT_EQ(tracks.size(), 2u);
     for (const Bytes& track : tracks)
@@ -203,8 +204,7 @@ TEST(TMidiTest, TempoGivesMicrosecondsPerQuarterWithinTwentyFourBits) {
 
 TEST(TMidiTest, UnknownKindFailsTheExport) {
     Melody melody;
-    add(addStaff(addPart(melody)),
-        std::make_unique<FakeSymbol>(50, FakeSymbol::Answer{8, 0, 0, 0}));
+    MelodyBuilder(melody).part().staff().add(answering(50, {8, 0, 0, 0}));
     MidiFileWriter writer;
     const auto error = TMidi::write(melody, writer);
     ASSERT_TRUE(error);

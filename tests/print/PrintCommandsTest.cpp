@@ -1,7 +1,7 @@
 #include "print/PrintCommands.h"
 
+#include "MelodyBuilder.h"
 #include "PrintBackend.h"
-#include "PrintFakes.h"
 
 #include <algorithm>
 
@@ -31,8 +31,8 @@ TEST_F(PrintCommandsTest, PrintSendsEveryPageOfTheMelodyToThePrinter) {
         SCOPED_TRACE(row.name);
         Melody melody;
         melody.setStaffWidth(496);
-        addPart(melody, 1, 10);
-        addPart(melody, 1, 3);
+        MelodyBuilder(melody).part().spacedStaves(10);
+        MelodyBuilder(melody).part().spacedStaves(3);
         printHost.setPageSize(row.page);
         startLog();
 
@@ -50,7 +50,7 @@ TEST_F(PrintCommandsTest, PrintSendsEveryPageOfTheMelodyToThePrinter) {
 TEST_F(PrintCommandsTest, PrintDrawsEachBandOfABandingPrinter) {
     Melody melody;
     melody.setStaffWidth(496);
-    addPart(melody, 1, 2);
+    MelodyBuilder(melody).part().spacedStaves(2);
     printHost.setBands({{0, 0, 640, 240}, {0, 240, 640, 240}});
     startLog();
     std::vector<std::vector<std::string>> bands;
@@ -75,7 +75,7 @@ TEST_F(PrintCommandsTest, PrintDrawsEachBandOfABandingPrinter) {
 TEST_F(PrintCommandsTest, PrintWithoutAPrinterShowsTheGeneralError) {
     printHost.setDefaultPrinter(std::nullopt);
     Melody melody;
-    addPart(melody, 1, 1);
+    MelodyBuilder(melody).part().spacedStaves(1);
 
     printMelody(printer(), melody, host);
 

@@ -1,6 +1,7 @@
 #include "print/ScorePrintout.h"
 
-#include "PrintFakes.h"
+#include "FakeSymbol.h"
+#include "MelodyBuilder.h"
 #include "platform/testing/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -69,15 +70,6 @@ long countStarting(const std::vector<std::string>& calls, std::string_view prefi
                          [prefix](const std::string& call) { return call.starts_with(prefix); });
 }
 
-void addPoint(Staff& staff, std::string label) {
-    staff.pointObjects().insertAt(labelPoint(std::move(label)), staff.pointObjects().count());
-}
-
-void addSpan(Staff& staff, std::string label) {
-    staff.continuousObjects().insertAt(labelSpan(std::move(label)),
-                                       staff.continuousObjects().count());
-}
-
 } // namespace
 
 TEST(ScorePrintoutTest, WholeSystemsFillAPage) {
@@ -110,7 +102,8 @@ TEST(ScorePrintoutTest, PagesOfAPart) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        const Part& part = addPart(melody, row.multiplicity, row.staves);
+        const Part& part =
+            MelodyBuilder(melody).part(row.multiplicity).spacedStaves(row.staves).currentPart();
         EXPECT_EQ(ScorePrintout::pagesOf(part), row.pages);
     }
 }
@@ -137,7 +130,8 @@ TEST(ScorePrintoutTest, APageTakesTheWholeSystemsThatFitItsHeight) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Melody melody;
-        Part& part = addPart(melody, row.multiplicity, row.staves);
+        Part& part =
+            MelodyBuilder(melody).part(row.multiplicity).spacedStaves(row.staves).currentPart();
         for (int k = 0; k < row.staves; ++k)
             part.staves().at(k).setTop(std::int16_t(row.distance * (k + 1)));
         EXPECT_EQ(ScorePrintout::pageStarts(part, row.pageHeight), row.starts);
@@ -146,7 +140,7 @@ TEST(ScorePrintoutTest, APageTakesTheWholeSystemsThatFitItsHeight) {
 
 TEST(ScorePrintoutTest, TheBottomLineMustLieAboveThePagesBottom) {
     Melody melody;
-    Part& part = addPart(melody, 1, 2);
+    Part& part = MelodyBuilder(melody).part().spacedStaves(2).currentPart();
     part.staves().at(1).setTop(949);
     EXPECT_EQ(ScorePrintout::pageStarts(part, 974), (std::vector<int>{0}));
     part.staves().at(1).setTop(950);
@@ -158,7 +152,7 @@ TEST(ScorePrintoutTest, EightStavesTooFarApartForOnePagePrintWholeOverTwo) {
     Melody melody;
     melody.setStaffWidth(496);
     melody.setPixelsPerStaff(200);
-    Part& part = addPart(melody, 1, 8);
+    Part& part = MelodyBuilder(melody).part().spacedStaves(8).currentPart();
     for (int k = 0; k < 8; ++k)
         part.staves().at(k).setTop(std::int16_t(200 * (k + 1)));
     ASSERT_EQ(ScorePrintout::pageCount(melody), 1);
@@ -196,8 +190,8 @@ TEST(ScorePrintoutTest, EightStavesTooFarApartForOnePagePrintWholeOverTwo) {
 
 TEST(ScorePrintoutTest, PageNumbersRunThroughThePartsInOrder) {
     Melody melody;
-    addPart(melody, 1, 10);
-    addPart(melody, 1, 3);
+    MelodyBuilder(melody).part().spacedStaves(10);
+    MelodyBuilder(melody).part().spacedStaves(3);
     ASSERT_EQ(ScorePrintout::pageCount(melody), 3);
 
     using PartPage = ScorePrintout::PartPage;
@@ -210,8 +204,8 @@ TEST(ScorePrintoutTest, PageNumbersRunThroughThePartsInOrder) {
 
 TEST(ScorePrintoutTest, EachPartStartsOnANewPageHeadedWithItsNumber) {
     Melody melody;
-    addPart(melody, 1, 10);
-    addPart(melody, 1, 3);
+    MelodyBuilder(melody).part().spacedStaves(10);
+    MelodyBuilder(melody).part().spacedStaves(3);
 
     const auto page1 = renderPage(melody, 1);
     const auto page2 = renderPage(melody, 2);
@@ -229,7 +223,7 @@ TEST(ScorePrintoutTest, EachPartStartsOnANewPageHeadedWithItsNumber) {
 TEST(ScorePrintoutTest, LaterPagesStartTheirFirstStaffAtTheTopEdge) {
     Melody melody;
     melody.setStaffWidth(496);
-    const Part& part = addPart(melody, 1, 10);
+    const Part& part = MelodyBuilder(melody).part().spacedStaves(10).currentPart();
     ASSERT_EQ(part.staves().at(8).top(), 585);
 
     const auto page2 = renderPage(melody, 2);
@@ -244,7 +238,7 @@ TEST(ScorePrintoutTest, LaterPagesStartTheirFirstStaffAtTheTopEdge) {
 TEST(ScorePrintoutTest, TheFirstPageKeepsTheStoredPositionsBelowTheHeader) {
     Melody melody;
     melody.setStaffWidth(496);
-    addPart(melody, 1, 1);
+    MelodyBuilder(melody).part().spacedStaves(1);
 
     EXPECT_EQ(renderPage(melody, 1),
               concatenated({{"setScale 496 974 2480 3508", "text 4 2 \"Part 1\""},
@@ -255,10 +249,13 @@ TEST(ScorePrintoutTest, TheFirstPageKeepsTheStoredPositionsBelowTheHeader) {
 TEST(ScorePrintoutTest, ASystemOfTwoStavesIsJoinedAtBothEndsAfterItsSymbols) {
     Melody melody;
     melody.setStaffWidth(496);
-    Part& part = addPart(melody, 2, 2);
-    addPoint(part.staves().at(0), "upper");
-    addSpan(part.staves().at(0), "hairpin");
-    addPoint(part.staves().at(1), "lower");
+    Part& part = MelodyBuilder(melody).part(2).spacedStaves(2).currentPart();
+    part.staves().at(0).pointObjects().append(
+        std::make_unique<FakePoint>("upper", PlacementFlags::Free, 0));
+    part.staves().at(0).continuousObjects().append(
+        std::make_unique<FakeSpan>("hairpin", PlacementFlags::ExclusiveBelow, 0, 0));
+    part.staves().at(1).pointObjects().append(
+        std::make_unique<FakePoint>("lower", PlacementFlags::Free, 0));
 
     EXPECT_EQ(renderPage(melody, 1),
               concatenated({{"setScale 496 974 2480 3508", "text 4 2 \"Part 1\""},
@@ -272,11 +269,12 @@ TEST(ScorePrintoutTest, ASystemOfTwoStavesIsJoinedAtBothEndsAfterItsSymbols) {
 TEST(ScorePrintoutTest, SymbolsGetTheirSystemPositionAndTheDistanceToTheNextStaff) {
     Melody melody;
     melody.setPixelsPerStaff(70);
-    Part& part = addPart(melody, 3, 12);
+    Part& part = MelodyBuilder(melody).part(3).spacedStaves(12).currentPart();
     // Staff 6 begins page 2, 80 below staff 5 and 60 above staff 7.
     part.staves().at(6).setTop(500);
     for (int k = 0; k < 12; ++k)
-        addPoint(part.staves().at(k), "s" + std::to_string(k));
+        part.staves().at(k).pointObjects().append(
+            std::make_unique<FakePoint>("s" + std::to_string(k), PlacementFlags::Free, 0));
 
     const auto page1 = renderPage(melody, 1);
     const auto page2 = renderPage(melody, 2);
@@ -301,10 +299,10 @@ TEST(ScorePrintoutTest, SymbolsGetTheirSystemPositionAndTheDistanceToTheNextStaf
 
 TEST(ScorePrintoutTest, EveryPartPrintsCompletelyWhateverPartIsCurrent) {
     Melody melody;
-    addPart(melody, 3, 12);
-    addPart(melody, 1, 10);
-    addPart(melody, 2, 4);
-    addPart(melody, 4, 0);
+    MelodyBuilder(melody).part(3).spacedStaves(12);
+    MelodyBuilder(melody).part().spacedStaves(10);
+    MelodyBuilder(melody).part(2).spacedStaves(4);
+    MelodyBuilder(melody).part(4);
     melody.setCurrentPart(2);
     const int pages = ScorePrintout::pageCount(melody);
     ASSERT_EQ(pages, 2 + 2 + 1 + 1);
@@ -341,7 +339,7 @@ TEST(ScorePrintoutTest, TheStaffWidthFillsThePrintableWidthInWholePixelsPerUnit)
         SCOPED_TRACE(row.name);
         Melody melody;
         melody.setStaffWidth(row.staffWidth);
-        addPart(melody, 1, 1);
+        MelodyBuilder(melody).part().spacedStaves(1);
         const auto calls = renderPage(melody, 1, row.device);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.front(), row.scale);
@@ -352,8 +350,9 @@ TEST(ScorePrintoutTest, TheStaffWidthFillsThePrintableWidthInWholePixelsPerUnit)
 TEST(ScorePrintoutTest, EveryBandOfAPageDrawsTheWholePage) {
     Melody melody;
     melody.setStaffWidth(496);
-    Part& part = addPart(melody, 2, 4);
-    addPoint(part.staves().at(3), "note");
+    Part& part = MelodyBuilder(melody).part(2).spacedStaves(4).currentPart();
+    part.staves().at(3).pointObjects().append(
+        std::make_unique<FakePoint>("note", PlacementFlags::Free, 0));
     ScorePrintout printout(melody, 1);
     const auto pageInBand = [&](Rect area) {
         RecordingSurface surface(A4At300Dpi);
@@ -370,7 +369,7 @@ TEST(ScorePrintoutTest, EveryBandOfAPageDrawsTheWholePage) {
 
 TEST(ScorePrintoutTest, APagePastTheMelodyDrawsNothing) {
     Melody melody;
-    addPart(melody, 1, 3);
+    MelodyBuilder(melody).part().spacedStaves(3);
 
     EXPECT_TRUE(renderPage(melody, 2).empty());
     EXPECT_TRUE(renderPage(melody, 0).empty());

@@ -1,7 +1,7 @@
 #include "print/TPrinter.h"
 
+#include "LoggingPrintout.h"
 #include "PrintBackend.h"
-#include "PrintFakes.h"
 
 #include <algorithm>
 

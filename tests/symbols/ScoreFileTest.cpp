@@ -74,8 +74,8 @@ Bytes written(const Melody& melody) {
 
 std::vector<std::string> pointDescriptions(const Staff& staff) {
     std::vector<std::string> result;
-    for (int i = 0; i < staff.pointObjects().count(); ++i)
-        result.push_back(describe(staff.pointObjects().at(i)));
+    for (const PointObject& symbol : staff.pointObjects())
+        result.push_back(describe(symbol));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "symbols/SymbolTools.h"
 
+#include "DottedFlagGuard.h"
 #include "SymbolDescription.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-/// Sets the dotted flag for one test and puts the previous value back.
-class DottedFlag {
-  public:
-    explicit DottedFlag(bool dotted) : m_previous(SymbolTool::dotted()) {
-        SymbolTool::setDotted(dotted);
-    }
-    ~DottedFlag() { SymbolTool::setDotted(m_previous); }
-
-  private:
-    bool m_previous;
-};
 
 std::string created(const SymbolTool& tool, std::int16_t a, std::int16_t b, std::int16_t c) {
     const std::optional<NewSymbol> symbol = tool.create(0, a, b, c);
@@ -54,7 +43,8 @@ TEST(SymbolToolsTest, ANoteToolRoundsTheClickToTheNearestStep) {
 TEST(SymbolToolsTest, NoteAndRestToolsMakeTheirDurationsAndReadTheDottedFlag) {
     const std::vector<std::int16_t> durations{256, 128, 64, 32, 16, 8};
     for (const bool dotted : {false, true}) {
-        const DottedFlag flag(dotted);
+        const DottedFlagGuard restore;
+        SymbolTool::setDotted(dotted);
         for (std::size_t i = 0; i < durations.size(); ++i) {
             SCOPED_TRACE(std::to_string(durations[i]) + (dotted ? " dotted" : ""));
             const std::string tail =

@@ -1,5 +1,6 @@
 #include "view/BlockSelection.h"
 
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include "model/ByteBuffer.h"
@@ -31,8 +32,8 @@ class BlockSelectionTest : public ::testing::Test, protected Editing {
   protected:
     /// One staff with notes at 30, 50, 70, 110 and 130, the block 50 .. 110 selected.
     void selectFiveNotes() {
-        addPart(melody, 1, {65, 130});
-        appendNotes(staff(0), {30, 50, 70, 110, 130});
+        MelodyBuilder(melody).part().staves({65, 130});
+        MelodyBuilder(staff(0)).notes({30, 50, 70, 110, 130});
         selection.Select(0, 50, 0, 110);
     }
 
@@ -58,9 +59,9 @@ TEST_F(BlockSelectionTest, CopyWritesTheSymbolsOfTheColumnRange) {
 }
 
 TEST_F(BlockSelectionTest, TheBlockIsTheHeaderThenEachStaffsRecordsAndTheByte2) {
-    addPart(melody, 2, {65, 130});
-    append(staff(0), std::make_unique<Note>(50, 12, 64, 1));
-    append(staff(1), std::make_unique<Hairpin>(50, 70, -1));
+    MelodyBuilder(melody).part(2).staves({65, 130});
+    staff(0).pointObjects().append(std::make_unique<Note>(50, 12, 64, 1));
+    staff(1).continuousObjects().append(std::make_unique<Hairpin>(50, 70, -1));
     selection.Select(0, 50, 0, 70);
     selection.Copy();
     const std::vector<std::uint8_t> expected{
@@ -99,8 +100,8 @@ TEST_F(BlockSelectionTest, APasteMovesTheFirstColumnToTheGivenX) {
 TEST_F(BlockSelectionTest, APastedSymbolGoesAfterThoseAtItsXAndTheBlockStaysForMore) {
     selectFiveNotes();
     selection.Copy();
-    append(staff(1), std::make_unique<Rest>(190, 64, 0));
-    appendNotes(staff(1), {300});
+    staff(1).pointObjects().append(std::make_unique<Rest>(190, 64, 0));
+    MelodyBuilder(staff(1)).notes({300});
     selection.Paste(1, 190);
     selection.Paste(1, 190);
     EXPECT_EQ(contents(staff(1)),
@@ -122,8 +123,8 @@ TEST_F(BlockSelectionTest, ABlockThatWouldPassTheStaffEndIsMovedBackOntoIt) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Part& part = addPart(editing.melody, 1, {65, 130});
-        appendNotes(part.staves().at(0), {50, 70, 110});
+        Part& part = MelodyBuilder(editing.melody).part().staves({65, 130}).currentPart();
+        MelodyBuilder(part.staves().at(0)).notes({50, 70, 110});
         editing.selection.Select(0, 50, 0, 110);
         editing.selection.Copy();
         editing.selection.Paste(1, row.x);
@@ -132,9 +133,9 @@ TEST_F(BlockSelectionTest, ABlockThatWouldPassTheStaffEndIsMovedBackOntoIt) {
 }
 
 TEST_F(BlockSelectionTest, CopyTakesEveryHairpinInsideTheBlockButCutStopsAtOneThatEndsAfterIt) {
-    addPart(melody, 1, {65, 130});
-    append(staff(0), std::make_unique<Hairpin>(100, 300, 1));
-    append(staff(0), std::make_unique<Hairpin>(150, 200, -1));
+    MelodyBuilder(melody).part().staves({65, 130});
+    staff(0).continuousObjects().append(std::make_unique<Hairpin>(100, 300, 1));
+    staff(0).continuousObjects().append(std::make_unique<Hairpin>(150, 200, -1));
     selection.Select(0, 100, 0, 250);
     selection.Copy();
     const Hairpin inside(150, 200, -1);
@@ -149,7 +150,7 @@ TEST_F(BlockSelectionTest, CopyTakesEveryHairpinInsideTheBlockButCutStopsAtOneTh
 }
 
 TEST_F(BlockSelectionTest, SelectTakesBothStavesBackToTheFirstOfTheirSystem) {
-    addPart(melody, 2, {65, 130, 195, 260});
+    MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
     selection.Select(3, 50, 1, 90);
     EXPECT_EQ(selection.firstStaff(), 2);
     EXPECT_EQ(selection.lastStaff(), 0);
@@ -161,13 +162,13 @@ TEST_F(BlockSelectionTest, SelectTakesBothStavesBackToTheFirstOfTheirSystem) {
 }
 
 TEST_F(BlockSelectionTest, ABlockOfTwoStavesPastesOnlyIntoAPartOfTwoStaves) {
-    Part& pair = addPart(melody, 2, {65, 130, 195, 260});
-    appendNotes(pair.staves().at(0), {50});
-    append(pair.staves().at(1), std::make_unique<Text>(50, 30, "dolce"));
+    Part& pair = MelodyBuilder(melody).part(2).staves({65, 130, 195, 260}).currentPart();
+    MelodyBuilder(pair.staves().at(0)).notes({50});
+    pair.staves().at(1).pointObjects().append(std::make_unique<Text>(50, 30, "dolce"));
     selection.Select(0, 50, 0, 50);
     selection.Copy();
 
-    Part& single = addPart(melody, 1, {65});
+    Part& single = MelodyBuilder(melody).part().staves({65}).currentPart();
     melody.setCurrentPart(1);
     selection.Paste(0, 90);
     EXPECT_EQ(contents(single.staves().at(0)), "");
@@ -175,7 +176,7 @@ TEST_F(BlockSelectionTest, ABlockOfTwoStavesPastesOnlyIntoAPartOfTwoStaves) {
     EXPECT_EQ(host.shownMessages()[0],
               Message{.text = "Cannot paste block - different staff multiplicity"});
 
-    Part& other = addPart(melody, 2, {65, 130});
+    Part& other = MelodyBuilder(melody).part(2).staves({65, 130}).currentPart();
     melody.setCurrentPart(2);
     selection.Paste(0, 90);
     EXPECT_EQ(contents(other.staves().at(0)), "Note@90");
@@ -211,7 +212,7 @@ TEST_F(BlockSelectionTest, ABlockCutShortOrMalformedPastesNothingAtAll) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Part& part = addPart(editing.melody, 2, {65, 130});
+        Part& part = MelodyBuilder(editing.melody).part(2).staves({65, 130}).currentPart();
         editing.host.clipboard().setData(blockClipboardFormat, row.bytes);
         editing.selection.Paste(0, 90);
         const bool whole = row.bytes == good;
@@ -222,7 +223,7 @@ TEST_F(BlockSelectionTest, ABlockCutShortOrMalformedPastesNothingAtAll) {
 }
 
 TEST_F(BlockSelectionTest, NothingPastesWithoutABlockOrWithoutTheStavesOfItsSystem) {
-    addPart(melody, 2, {65, 130});
+    MelodyBuilder(melody).part(2).staves({65, 130});
     selection.Paste(0, 90);
     const Note note(50, 12, 64, 0);
     host.clipboard().setData(blockClipboardFormat, block(2, 50, 50, {{&note}, {&note}}));
@@ -233,10 +234,10 @@ TEST_F(BlockSelectionTest, NothingPastesWithoutABlockOrWithoutTheStavesOfItsSyst
 }
 
 TEST_F(BlockSelectionTest, ABlockLargerThan32767BytesIsWrittenWhole) {
-    addPart(melody, 1, {65, 130});
+    MelodyBuilder(melody).part().staves({65, 130});
     constexpr int count = 4000;
     for (int i = 0; i < count; ++i)
-        appendNotes(staff(0), {50});
+        MelodyBuilder(staff(0)).notes({50});
     selection.Select(0, 50, 0, 50);
     selection.Cut();
     EXPECT_EQ(clipboard().size(), std::size_t{8 + 9 * count + 1});

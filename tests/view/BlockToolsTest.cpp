@@ -1,5 +1,6 @@
 #include "view/BlockTools.h"
 
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST_F(BlockToolsTest, TheFiveToolsAreUnnamedWithTheirKindCodesAndCategories) {
 }
 
 TEST_F(BlockToolsTest, SelectMarksTheDraggedColumnsInTheSystemOfTheStaff) {
-    addPart(melody, 2, {65, 130, 195, 260});
+    MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
     EXPECT_FALSE(tools.select().create(3, 50, 110, 0).has_value());
     EXPECT_EQ(selection.firstStaff(), 2);
     EXPECT_EQ(selection.lastStaff(), 2);
@@ -43,9 +44,9 @@ TEST_F(BlockToolsTest, SelectMarksTheDraggedColumnsInTheSystemOfTheStaff) {
 }
 
 TEST_F(BlockToolsTest, PasteGoesIntoTheSystemOfTheClickedStaffAtTheClickedColumn) {
-    addPart(melody, 2, {65, 130, 195, 260});
-    appendNotes(staff(0), {50});
-    appendNotes(staff(1), {70});
+    MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
+    MelodyBuilder(staff(0)).notes({50});
+    MelodyBuilder(staff(1)).notes({70});
     selection.Select(0, 50, 0, 70);
     EXPECT_FALSE(tools.cut().create(0, 0, 0, 0).has_value());
     EXPECT_FALSE(tools.paste().create(3, 210, 0, 496).has_value());
@@ -54,8 +55,8 @@ TEST_F(BlockToolsTest, PasteGoesIntoTheSystemOfTheClickedStaffAtTheClickedColumn
 }
 
 TEST_F(BlockToolsTest, CopyAndDeleteActOnTheSelection) {
-    addPart(melody, 1, {65});
-    appendNotes(staff(0), {50});
+    MelodyBuilder(melody).part().staves({65});
+    MelodyBuilder(staff(0)).notes({50});
     selection.Select(0, 50, 0, 50);
     EXPECT_FALSE(tools.copy().create(0, 0, 0, 0).has_value());
     EXPECT_TRUE(host.clipboard().data(blockClipboardFormat).has_value());

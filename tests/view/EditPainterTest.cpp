@@ -1,6 +1,7 @@
 #include "view/EditPainter.h"
 
-#include "Fakes.h"
+#include "FakeSymbol.h"
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include "platform/testing/RecordingSurface.h"
@@ -55,15 +56,15 @@ bool contains(const Lines& calls, std::string_view call) {
 
 class EditPainterTest : public ::testing::Test, protected Editing {
   protected:
-    /// A part whose staff i holds one recording symbol labelled prefix + i.
+    /// A part whose staff i holds one fake symbol labelled prefix + i.
     Part& addLabelledPart(std::int16_t multiplicity, const std::vector<int>& tops,
                           const std::string& prefix) {
-        Part& part = addPart(melody, multiplicity, tops);
-        for (int i = 0; i < part.staves().count(); ++i)
-            append(part.staves().at(i),
-                   std::make_unique<Recording<PointObject>>(prefix + std::to_string(i), drawn,
-                                                            PlacementFlags::Free, 50));
-        return part;
+        MelodyBuilder build(melody);
+        build.part(multiplicity);
+        for (std::size_t i = 0; i < tops.size(); ++i)
+            build.staff(tops[i]).add(
+                std::make_unique<FakePoint>(prefix + std::to_string(i), PlacementFlags::Free, 50));
+        return build.currentPart();
     }
 
     std::optional<VisibleSystems> paint(ScrollUnits scroll = {}, Size client = {640, 480}) {
@@ -71,27 +72,30 @@ class EditPainterTest : public ::testing::Test, protected Editing {
     }
 
     EditPainter painter{melody, selection};
+    /// What the fake symbols drew, in order.
+    [[nodiscard]] Lines drawn() const { return fakesDrawn(surface.calls()); }
+
     RecordingSurface surface;
-    Lines drawn;
 };
 
 TEST_F(EditPainterTest, AOneStaffSystemIsClosedAtBothEndsOfItsStaff) {
     Part& part = addLabelledPart(1, {65}, "s");
-    append(part.staves().at(0), std::make_unique<Recording<ContinuousObject>>(
-                                    "span", drawn, PlacementFlags::Free, 0, 0));
+    part.staves().at(0).continuousObjects().append(
+        std::make_unique<FakeSpan>("span", PlacementFlags::Free, 0, 0));
     EXPECT_EQ(paint(), (VisibleSystems{1, 1}));
     Lines expected{"setOrigin 0 0"};
     appendLines(expected, staffLines(32, 65, 496));
+    // The symbols come over the staff lines, the point ones first.
+    appendLines(expected, Lines{"text 0 0 \"s0 32 65 65 0\"", "text 0 0 \"span 32 65 65 0\""});
     appendLines(expected, Lines{"moveTo 32 65", "lineTo 32 89", "moveTo 527 65", "lineTo 527 89"});
     EXPECT_EQ(surface.calls(), expected);
-    EXPECT_EQ(drawn, (Lines{"s0 32 65 65 0", "span 32 65 65 0"}));
 }
 
 TEST_F(EditPainterTest, StavesOfATwoStaffSystemAreFirstAndLastWithTheSpacingToTheNext) {
     melody.setPixelsPerStaff(70);
     addLabelledPart(2, {65, 130, 195, 260}, "s");
     EXPECT_EQ(paint(), (VisibleSystems{1, 2}));
-    EXPECT_EQ(drawn,
+    EXPECT_EQ(drawn(),
               (Lines{"s0 32 65 65 1", "s1 32 130 65 3", "s2 32 195 65 1", "s3 32 260 70 3"}));
     EXPECT_EQ(verticalLines(surface.calls()),
               (Lines{"32 65-154", "527 65-154", "32 195-284", "527 195-284"}));
@@ -100,15 +104,16 @@ TEST_F(EditPainterTest, StavesOfATwoStaffSystemAreFirstAndLastWithTheSpacingToTh
 TEST_F(EditPainterTest, AMiddleStaffIsTheSecondGroupPosition) {
     addLabelledPart(3, {65, 130, 195}, "s");
     static_cast<void>(paint());
-    EXPECT_EQ(drawn, (Lines{"s0 32 65 65 1", "s1 32 130 65 2", "s2 32 195 65 3"}));
+    EXPECT_EQ(drawn(), (Lines{"s0 32 65 65 1", "s1 32 130 65 2", "s2 32 195 65 3"}));
 }
 
 TEST_F(EditPainterTest, OnlyStavesInTheWindowAreDrawnAndTheirSystemsCountedAsShown) {
     addLabelledPart(2, {65, 130, 195, 260}, "s");
     EXPECT_EQ(paint({0, 12}, {640, 40}), (VisibleSystems{2, 2}));
-    EXPECT_EQ(drawn, Lines{"s3 32 260 65 3"});
+    EXPECT_EQ(drawn(), Lines{"s3 32 260 65 3"});
     Lines expected{"setOrigin 0 -240"};
     appendLines(expected, staffLines(32, 260, 496));
+    expected.emplace_back("text 0 0 \"s3 32 260 65 3\"");
     appendLines(expected,
                 Lines{"moveTo 32 -1", "lineTo 32 284", "moveTo 527 -1", "lineTo 527 284"});
     EXPECT_EQ(surface.calls(), expected);
@@ -131,7 +136,7 @@ TEST_F(EditPainterTest, AStaffCountsAsInTheWindowWhenItsTopLiesAboveMinus24AndBe
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        addPart(editing.melody, 1, {row.top});
+        MelodyBuilder(editing.melody).part().staves({row.top});
         RecordingSurface rowSurface;
         const EditPainter rowPainter(editing.melody, editing.selection);
         const VisibleSystems shown{1, 1};
@@ -143,17 +148,17 @@ TEST_F(EditPainterTest, AStaffCountsAsInTheWindowWhenItsTopLiesAboveMinus24AndBe
 TEST_F(EditPainterTest, ASystemShownOnlyByAMiddleStaffIsClosedFromEdgeToEdge) {
     addLabelledPart(3, {65, 130, 195}, "s");
     EXPECT_EQ(paint({0, 5}, {640, 40}), (VisibleSystems{1, 1}));
-    EXPECT_EQ(drawn, Lines{"s1 32 130 65 2"});
+    EXPECT_EQ(drawn(), Lines{"s1 32 130 65 2"});
     EXPECT_EQ(verticalLines(surface.calls()), (Lines{"32 -1-32767", "527 -1-32767"}));
 }
 
 TEST_F(EditPainterTest, TheStatusNumbersNameTheFirstAndLastSystemShown) {
-    addPart(melody, 1, {65, 130, 195});
+    MelodyBuilder(melody).part().staves({65, 130, 195});
     EXPECT_EQ(paint({0, 5}), (VisibleSystems{2, 3}));
 }
 
 TEST_F(EditPainterTest, APartWithoutStavesDrawsNothingAndShowsNoSystem) {
-    addPart(melody, 1, {});
+    MelodyBuilder(melody).part();
     EXPECT_EQ(paint(), VisibleSystems{});
     EXPECT_EQ(surface.calls(), Lines{"setOrigin 0 0"});
 }
@@ -163,11 +168,11 @@ TEST_F(EditPainterTest, NothingIsDrawnWithoutAMelody) {
     melody.setMelodyOpen(false);
     EXPECT_EQ(paint({1, 1}), std::nullopt);
     EXPECT_EQ(surface.calls(), Lines{"setOrigin -80 -20"});
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(EditPainterTest, TheSelectionIsInvertedSystemBySystem) {
-    addPart(melody, 2, {65, 130, 195, 260});
+    MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
     struct Row {
         const char* name;
         std::int16_t first;
@@ -202,8 +207,8 @@ TEST_F(ScorePaintTest, EachSystemStacksTheStavesOfAllPartsAndIsClosedAcrossThem)
     const Part& single = addLabelledPart(1, {500, 900}, "a");
     addLabelledPart(2, {65, 130, 195, 260}, "b");
     EXPECT_EQ(paint(), std::nullopt);
-    EXPECT_EQ(drawn, (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
-                            "b2 32 325 65 1", "b3 32 390 65 3"}));
+    EXPECT_EQ(drawn(), (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
+                              "b2 32 325 65 1", "b3 32 390 65 3"}));
     EXPECT_EQ(verticalLines(surface.calls()),
               (Lines{"32 65-219", "528 65-219", "32 260-414", "528 260-414"}));
     EXPECT_TRUE(contains(surface.calls(), "moveTo 32 130"));
@@ -215,8 +220,8 @@ TEST_F(ScorePaintTest, APartThatHasRunOutOfSystemsLeavesItsPlaceEmpty) {
     addLabelledPart(1, {65, 130, 195}, "a");
     addLabelledPart(2, {65, 130}, "b");
     static_cast<void>(paint());
-    EXPECT_EQ(drawn, (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
-                            "a2 32 455 65 0"}));
+    EXPECT_EQ(drawn(), (Lines{"a0 32 65 65 0", "b0 32 130 65 1", "b1 32 195 65 3", "a1 32 260 65 0",
+                              "a2 32 455 65 0"}));
     EXPECT_EQ(verticalLines(surface.calls()), (Lines{"32 65-219", "528 65-219", "32 260-414",
                                                      "528 260-414", "32 455-609", "528 455-609"}));
     EXPECT_FALSE(contains(surface.calls(), "moveTo 32 325"));
@@ -248,10 +253,10 @@ TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheScrolledWindow)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        drawn.clear();
+        surface.clearCalls();
         static_cast<void>(paint(row.scroll, {640, row.height}));
         Lines labels;
-        for (const std::string& call : drawn)
+        for (const std::string& call : drawn())
             labels.push_back(call.substr(0, 2));
         EXPECT_EQ(labels, row.drawn);
     }

@@ -1,6 +1,7 @@
 #include "view/EditWindow.h"
 
 #include "Fakes.h"
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include "platform/testing/RecordingSurface.h"
@@ -126,7 +127,7 @@ TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
 
 TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     struct Row {
         const char* name;
         int from;
@@ -148,7 +149,7 @@ TEST_F(EditWindowTest, ABlockDragSelectsTheSameColumnsInEitherDirection) {
 
 TEST_F(EditWindowTest, ABlockDragReleasedWhereItStartedKeepsThePreviousSelection) {
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     selection.Select(0, 30, 0, 30);
     press(left + 55, 70);
     release(left + 55, 80);
@@ -159,7 +160,7 @@ TEST_F(EditWindowTest, ABlockDragReleasedWhereItStartedKeepsThePreviousSelection
 
 TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     const ScrollUnits scroll{1, 2};
     press(20, 30, scroll);
     move(60, 50, scroll);
@@ -176,7 +177,7 @@ TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
 // them, so each scroll drops them and draws the band again at its corners' new place.
 TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65, 130});
+    MelodyBuilder(melody).part().staves({65, 130});
     press(20, 30);
     move(60, 50);
     host.clearLog();
@@ -192,7 +193,7 @@ TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {
 }
 
 TEST_F(EditWindowTest, AScrollWithoutABandDrawsNothing) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     window.Scrolled({0, 2});
     state.chooseTool(EditingTool::Hand);
     press(left + 50, 70);
@@ -203,7 +204,7 @@ TEST_F(EditWindowTest, AScrollWithoutABandDrawsNothing) {
 
 // A message box shown while the edit window holds the capture could not be clicked.
 TEST_F(EditWindowTest, TheDragReleasesTheMouseBeforeItsRefusalIsShown) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     pickCrescendo();
     press(left + 15, 70);
     release(left + 75, 70);
@@ -220,7 +221,7 @@ TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowT
     // The limit is the anchor's y plus the staff width times the multiplicity: 70 + 100.
     melody.setStaffWidth(100);
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).staffWidth(100).part().staves({65});
     press(50, 70);
     move(60, 150);
     move(70, 180);
@@ -233,7 +234,7 @@ TEST_F(EditWindowTest, TheRubberBandStopsFollowingOnceItsEndPassesTheLimitBelowT
 }
 
 TEST_F(EditWindowTest, AHairpinDragShowsNoBandAndSpansTheColumnsAfterThePress) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     pickCrescendo();
     press(left + 15, 70);
     move(left + 40, 70);
@@ -243,7 +244,7 @@ TEST_F(EditWindowTest, AHairpinDragShowsNoBandAndSpansTheColumnsAfterThePress) {
 }
 
 TEST_F(EditWindowTest, AScrolledClickActsAtTheScorePointItShows) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     const RecordingTool tool(PlacementCategory::Point);
     FakePalette palette;
     palette.tool = &tool;
@@ -256,8 +257,8 @@ TEST_F(EditWindowTest, AScrolledClickActsAtTheScorePointItShows) {
 
 TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
     state.chooseTool(EditingTool::Hand);
-    addPart(melody, 1, {65, 130});
-    appendNotes(staff(0), {30, 50});
+    MelodyBuilder(melody).part().staves({65, 130});
+    MelodyBuilder(staff(0)).notes({30, 50});
     press(left + 50, 70);
     release(left + 90, 135);
     EXPECT_EQ(contents(staff(0)), "Note@30");
@@ -267,8 +268,8 @@ TEST_F(EditWindowTest, TheHandMovesTheColumnFromPressToRelease) {
 
 TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
     state.chooseTool(EditingTool::Hand);
-    addPart(melody, 1, {65, 130});
-    appendNotes(staff(0), {50});
+    MelodyBuilder(melody).part().staves({65, 130});
+    MelodyBuilder(staff(0)).notes({50});
     release(left + 90, 135);
     EXPECT_TRUE(host.log().empty());
     EXPECT_EQ(contents(staff(0)), "Note@50");
@@ -276,8 +277,8 @@ TEST_F(EditWindowTest, AReleaseWithoutADragDoesNothing) {
 
 TEST_F(EditWindowTest, TheRightButtonErasesWhateverTheTool) {
     state.chooseTool(EditingTool::Pencil);
-    addPart(melody, 1, {65});
-    appendNotes(staff(0), {50});
+    MelodyBuilder(melody).part().staves({65});
+    MelodyBuilder(staff(0)).notes({50});
     window.WMRButtonDown(at(left + 50, 70), {});
     EXPECT_EQ(contents(staff(0)), "");
     EXPECT_EQ(part().staves().count(), 1);
@@ -285,7 +286,7 @@ TEST_F(EditWindowTest, TheRightButtonErasesWhateverTheTool) {
 
 TEST_F(EditWindowTest, ADoubleClickWithThePencilInsertsOneSystem) {
     state.chooseTool(EditingTool::Pencil);
-    addPart(melody, 1, {});
+    MelodyBuilder(melody).part();
     click(100, 100);
     window.WMLButtonDblClk(at(100, 100), {});
     EXPECT_EQ(tops(part()), std::vector<int>{65});
@@ -293,8 +294,8 @@ TEST_F(EditWindowTest, ADoubleClickWithThePencilInsertsOneSystem) {
 
 TEST_F(EditWindowTest, ADoubleClickWithTheEraserErasesTheColumnThenTheSystem) {
     state.chooseTool(EditingTool::Eraser);
-    addPart(melody, 1, {65, 130});
-    appendNotes(staff(0), {50, 90});
+    MelodyBuilder(melody).part().staves({65, 130});
+    MelodyBuilder(staff(0)).notes({50, 90});
     click(left + 50, 70);
     EXPECT_EQ(contents(staff(0)), "Note@90");
     host.queueAnswer(Answer::Yes);
@@ -305,8 +306,8 @@ TEST_F(EditWindowTest, ADoubleClickWithTheEraserErasesTheColumnThenTheSystem) {
 }
 
 TEST_F(EditWindowTest, TheScoreDisplayCannotBeEdited) {
-    addPart(melody, 1, {65});
-    appendNotes(staff(0), {50});
+    MelodyBuilder(melody).part().staves({65});
+    MelodyBuilder(staff(0)).notes({50});
     melody.setScoreDisplay(ScoreDisplay::Score);
     state.chooseTool(EditingTool::Eraser);
     press(left + 50, 70);
@@ -320,7 +321,7 @@ TEST_F(EditWindowTest, TheScoreDisplayCannotBeEdited) {
 }
 
 TEST_F(EditWindowTest, WithoutAMelodyTheMouseIsIgnored) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     melody.setMelodyOpen(false);
     for (const EditingTool tool : {EditingTool::Pencil, EditingTool::Eraser, EditingTool::Block}) {
         state.chooseTool(tool);
@@ -333,7 +334,7 @@ TEST_F(EditWindowTest, WithoutAMelodyTheMouseIsIgnored) {
 }
 
 TEST_F(EditWindowTest, ThePaletteToolWithoutAPaletteOrToolPlacesNothing) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     FakePalette palette;
     for (Palette* current : {static_cast<Palette*>(nullptr), static_cast<Palette*>(&palette)}) {
         state.chooseTool(EditingTool::PaletteTool);
@@ -346,7 +347,7 @@ TEST_F(EditWindowTest, ThePaletteToolWithoutAPaletteOrToolPlacesNothing) {
 
 TEST_F(EditWindowTest, TheTextToolAsksForTheTextAndPlacesIt) {
     state.chooseTool(EditingTool::Text);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     host.queueDialog([](ScriptedDialog& dialog) {
         dialog.type(TextDialog::EditBox, "rit.");
         dialog.click(TextDialog::OkButton);
@@ -361,8 +362,8 @@ TEST_F(EditWindowTest, TheTextToolAsksForTheTextAndPlacesIt) {
 }
 
 TEST_F(EditWindowTest, TheKeySignatureToolAppliesThePendingKeySignature) {
-    addPart(melody, 1, {65});
-    append(staff(0), std::make_unique<Clef>(0, 0, 0));
+    MelodyBuilder(melody).part().staves({65});
+    staff(0).pointObjects().append(std::make_unique<Clef>(0, 0, 0));
     state.chooseKeySignature(12);
     click(left + 200, 70);
     const Clef& clef = static_cast<const Clef&>(staff(0).pointObjects().at(0));
@@ -371,9 +372,9 @@ TEST_F(EditWindowTest, TheKeySignatureToolAppliesThePendingKeySignature) {
 }
 
 TEST_F(EditWindowTest, ThePasteToolPastesAtTheClickedColumnOrRefusesAnotherMultiplicity) {
-    addPart(melody, 1, {65});
-    addPart(melody, 2, {65, 130});
-    appendNotes(staff(0), {50});
+    MelodyBuilder(melody).part().staves({65});
+    MelodyBuilder(melody).part(2).staves({65, 130});
+    MelodyBuilder(staff(0)).notes({50});
     selection.Select(0, 50, 0, 50);
     window.CmCopy();
     EXPECT_EQ(state.currentTool(), EditingTool::Paste);
@@ -414,8 +415,8 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
         rowState.chooseTool(EditingTool::Block);
         StatusBar bar(editing.melody);
         EditWindow rowWindow(editing.melody, rowState, editing.selection, bar, editing.host);
-        addPart(editing.melody, 1, {65});
-        appendNotes(editing.staff(0), {50});
+        MelodyBuilder(editing.melody).part().staves({65});
+        MelodyBuilder(editing.staff(0)).notes({50});
         if (row.selected)
             editing.selection.Select(0, 50, 0, 50);
         row.command(rowWindow);
@@ -430,7 +431,7 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
 }
 
 TEST_F(EditWindowTest, ThePaintHandsTheVisibleSystemsToTheStatusBar) {
-    addPart(melody, 1, {65, 130, 195});
+    MelodyBuilder(melody).part().staves({65, 130, 195});
     RecordingSurface surface;
     window.Paint(surface, {0, 5});
     EXPECT_EQ(statusBar.firstVisibleSystem(), 2);

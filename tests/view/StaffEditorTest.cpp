@@ -1,6 +1,8 @@
 #include "view/StaffEditor.h"
 
+#include "FakeSymbol.h"
 #include "Fakes.h"
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include "model/ByteCursor.h"
@@ -42,7 +44,7 @@ bool logged(const ScriptedHost& host, std::string_view line) {
 class StaffEditorTest : public ::testing::Test, protected Editing {};
 
 TEST_F(StaffEditorTest, FindStaffReachesTheNearestStaffWithinHalfTheGap) {
-    addPart(melody, 1, {65, 130});
+    MelodyBuilder(melody).part().staves({65, 130});
     struct Row {
         const char* name;
         int y;
@@ -67,7 +69,7 @@ TEST_F(StaffEditorTest, FindStaffReachesTheNearestStaffWithinHalfTheGap) {
 }
 
 TEST_F(StaffEditorTest, FindStaffFindsNothingInAPartWithoutStaves) {
-    addPart(melody, 1, {});
+    MelodyBuilder(melody).part();
     EXPECT_EQ(editor.FindStaff(65), -1);
 }
 
@@ -93,7 +95,7 @@ TEST_F(StaffEditorTest, SnapXGivesTheCentreOfTheColumnHoldingX) {
 }
 
 TEST_F(StaffEditorTest, NotesInOneColumnGoAfterThoseAlreadyThere) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     editor.PlacePointSymbol(quarterNoteTool(), left + 47, 65 + 3);
     editor.PlacePointSymbol(quarterNoteTool(), left + 55, 65 + 9);
     EXPECT_EQ(contents(staff(0)), "Note@50 Note@50");
@@ -104,17 +106,17 @@ TEST_F(StaffEditorTest, NotesInOneColumnGoAfterThoseAlreadyThere) {
 }
 
 TEST_F(StaffEditorTest, ANewSymbolGoesAfterEverySymbolWithItsX) {
-    addPart(melody, 1, {65});
-    appendNotes(staff(0), {10});
-    append(staff(0), std::make_unique<Rest>(30, 64, 0));
-    append(staff(0), std::make_unique<Rest>(30, 64, 0));
-    appendNotes(staff(0), {50, 70});
+    MelodyBuilder(melody).part().staves({65});
+    MelodyBuilder(staff(0)).notes({10});
+    staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
+    staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
+    MelodyBuilder(staff(0)).notes({50, 70});
     editor.PlacePointSymbol(quarterNoteTool(), left + 30, 70);
     EXPECT_EQ(contents(staff(0)), "Note@10 Rest@30 Rest@30 Note@30 Note@50 Note@70");
 }
 
 TEST_F(StaffEditorTest, TheToolGetsTheStaffTheColumnTheHeightAndTheWidth) {
-    addPart(melody, 1, {65, 130});
+    MelodyBuilder(melody).part().staves({65, 130});
     const RecordingTool tool(PlacementCategory::Point);
     editor.PlacePointSymbol(tool, left + 138, 130 - 4);
     EXPECT_EQ(tool.calls(), std::vector<std::string>{"create 1 130 -4 496"});
@@ -130,24 +132,28 @@ TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
         const char* after;
     };
     const Row rows[] = {
-        {"note on a bar line", [](Staff& s) { append(s, std::make_unique<Bar>(50, 0)); },
-         quarterNoteTool(), 50, 20, "Bar@50"},
-        {"note on a clef", [](Staff& s) { append(s, std::make_unique<Clef>(0, 0, 0)); },
+        {"note on a bar line",
+         [](Staff& s) { s.pointObjects().append(std::make_unique<Bar>(50, 0)); }, quarterNoteTool(),
+         50, 20, "Bar@50"},
+        {"note on a clef",
+         [](Staff& s) { s.pointObjects().append(std::make_unique<Clef>(0, 0, 0)); },
          quarterNoteTool(), 15, 10, "Clef@15"},
-        {"second clef", [](Staff& s) { append(s, std::make_unique<Clef>(0, 0, 0)); },
+        {"second clef", [](Staff& s) { s.pointObjects().append(std::make_unique<Clef>(0, 0, 0)); },
          trebleClefTool(), 200, 20, "Clef@15"},
-        {"note on a dynamic", [](Staff& s) { append(s, std::make_unique<Dynamic>(50, 1)); },
+        {"note on a dynamic",
+         [](Staff& s) { s.pointObjects().append(std::make_unique<Dynamic>(50, 1)); },
          quarterNoteTool(), 50, 20, "Dynamic@50"},
-        {"bar line on a note", [](Staff& s) { appendNotes(s, {50}); }, barTool(), 50, 20,
+        {"bar line on a note", [](Staff& s) { MelodyBuilder(s).notes({50}); }, barTool(), 50, 20,
          "Note@50 Bar@50"},
-        {"note beside a bar line", [](Staff& s) { append(s, std::make_unique<Bar>(50, 0)); },
-         quarterNoteTool(), 30, 20, "Note@30 Bar@50"},
+        {"note beside a bar line",
+         [](Staff& s) { s.pointObjects().append(std::make_unique<Bar>(50, 0)); }, quarterNoteTool(),
+         30, 20, "Note@30 Bar@50"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
         editing.melody.setObjectWidth(row.objectWidth);
-        addPart(editing.melody, 1, {65});
+        MelodyBuilder(editing.melody).part().staves({65});
         row.existing(editing.staff(0));
         editing.editor.PlacePointSymbol(row.tool, static_cast<std::int16_t>(left + row.relativeX),
                                         70);
@@ -166,7 +172,7 @@ TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
 }
 
 TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     struct Row {
         const char* name;
         int x;
@@ -190,7 +196,7 @@ TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
 }
 
 TEST_F(StaffEditorTest, AToolThatOnlyActsStillMarksTheMelodyModified) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     const RecordingTool tool(PlacementCategory::Point, RecordingTool::Makes::Nothing);
     editor.PlacePointSymbol(tool, left + 50, 70);
     EXPECT_TRUE(melody.modified());
@@ -198,7 +204,7 @@ TEST_F(StaffEditorTest, AToolThatOnlyActsStillMarksTheMelodyModified) {
 }
 
 TEST_F(StaffEditorTest, ASpanGoesIntoTheContinuousListByItsSnappedEnds) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 77, 70);
     editor.PlaceSpanningSymbol(crescendoTool(), left + 10, left + 30, 70);
     EXPECT_EQ(contents(staff(0)), "| Hairpin@10-30 Hairpin@30-70");
@@ -206,8 +212,8 @@ TEST_F(StaffEditorTest, ASpanGoesIntoTheContinuousListByItsSnappedEnds) {
 }
 
 TEST_F(StaffEditorTest, ASpanStartingAtAnExclusiveSpanIsRefusedOverTheMainWindow) {
-    addPart(melody, 1, {65});
-    append(staff(0), std::make_unique<Hairpin>(30, 90, 1));
+    MelodyBuilder(melody).part().staves({65});
+    staff(0).continuousObjects().append(std::make_unique<Hairpin>(30, 90, 1));
     editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 57, 70);
     EXPECT_EQ(contents(staff(0)), "| Hairpin@30-90");
     ASSERT_EQ(host.shownMessages().size(), 1U);
@@ -218,7 +224,7 @@ TEST_F(StaffEditorTest, ASpanStartingAtAnExclusiveSpanIsRefusedOverTheMainWindow
 }
 
 TEST_F(StaffEditorTest, ASpanThatLeavesTheStaffOrRunsBackwardsPlacesNothing) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     struct Row {
         const char* name;
         int x1;
@@ -261,11 +267,11 @@ TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBott
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Staff& staff = addPart(editing.melody, 1, {65}).staves().at(0);
-        appendNotes(staff, {50});
-        append(staff, std::make_unique<Dynamic>(50, 1));
-        appendNotes(staff, {70});
-        append(staff, std::make_unique<Hairpin>(50, 90, 1));
+        Staff& staff = MelodyBuilder(editing.melody).part().staves({65}).currentStaff();
+        MelodyBuilder(staff).notes({50});
+        staff.pointObjects().append(std::make_unique<Dynamic>(50, 1));
+        MelodyBuilder(staff).notes({70});
+        staff.continuousObjects().append(std::make_unique<Hairpin>(50, 90, 1));
         editing.editor.EraseAt(static_cast<std::int16_t>(left + row.relativeX),
                                static_cast<std::int16_t>(65 + row.relativeY));
         EXPECT_EQ(contents(staff), row.after);
@@ -276,14 +282,13 @@ TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBott
 }
 
 TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsButNothingOfAnotherStaffClass) {
-    addPart(melody, 1, {65});
-    std::vector<std::string> unused;
-    append(staff(0), std::make_unique<Clef>(0, 0, 0));
-    append(staff(0), std::make_unique<Recording<PointObject>>("odd", unused, 0x102, 18));
-    append(staff(0), std::make_unique<Bar>(24, 2));
+    MelodyBuilder(melody).part().staves({65});
+    staff(0).pointObjects().append(std::make_unique<Clef>(0, 0, 0));
+    staff(0).pointObjects().append(std::make_unique<FakePoint>("odd", 0x102, 18));
+    staff(0).pointObjects().append(std::make_unique<Bar>(24, 2));
     editor.EraseAt(left + 20, 70);
     editor.EraseAt(left + 20, 100);
-    EXPECT_EQ(contents(staff(0)), "Recording@18");
+    EXPECT_EQ(contents(staff(0)), "Fake@18");
 }
 
 TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheClick) {
@@ -306,9 +311,10 @@ TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheC
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Part& part = addPart(editing.melody, row.multiplicity, row.before);
+        Part& part =
+            MelodyBuilder(editing.melody).part(row.multiplicity).staves(row.before).currentPart();
         if (row.markedStaff >= 0)
-            appendNotes(part.staves().at(row.markedStaff), {50});
+            MelodyBuilder(part.staves().at(row.markedStaff)).notes({50});
         editing.editor.InsertSystem(static_cast<std::int16_t>(row.y));
         EXPECT_EQ(tops(part), row.after);
         if (row.markedStaff >= 0) {
@@ -323,7 +329,7 @@ TEST_F(StaffEditorTest, ThePencilInsertsASystemBeforeTheFirstSystemAtOrBelowTheC
 }
 
 TEST_F(StaffEditorTest, TheSelectionFollowsTheStavesWhenASystemIsInsertedAboveIt) {
-    addPart(melody, 2, {65, 130, 195, 260});
+    MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
     selection.Select(2, 50, 2, 90);
     editor.InsertSystem(300);
     EXPECT_EQ(selection.firstStaff(), 2);
@@ -349,7 +355,8 @@ TEST_F(StaffEditorTest, ErasingASystemMovesTheSystemsBelowIntoItsPlace) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Part& part = addPart(editing.melody, row.multiplicity, row.before);
+        Part& part =
+            MelodyBuilder(editing.melody).part(row.multiplicity).staves(row.before).currentPart();
         editing.editor.EraseSystem(static_cast<std::int16_t>(row.y));
         EXPECT_EQ(tops(part), row.after);
         EXPECT_TRUE(editing.host.shownMessages().empty());
@@ -361,8 +368,9 @@ TEST_F(StaffEditorTest, ASystemWithSymbolsIsErasedOnlyWhenTheAnswerIsYes) {
     for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
         SCOPED_TRACE(static_cast<int>(answer));
         Editing editing;
-        Part& part = addPart(editing.melody, 2, {65, 130, 195, 260});
-        appendNotes(part.staves().at(1), {50});
+        Part& part =
+            MelodyBuilder(editing.melody).part(2).staves({65, 130, 195, 260}).currentPart();
+        MelodyBuilder(part.staves().at(1)).notes({50});
         editing.host.queueAnswer(answer);
         editing.editor.EraseSystem(140);
         ASSERT_EQ(editing.host.shownMessages().size(), 1U);
@@ -395,7 +403,7 @@ TEST_F(StaffEditorTest, TheSelectionFollowsOrGoesWithAnErasedSystem) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        addPart(editing.melody, 2, {65, 130, 195, 260, 325, 390});
+        MelodyBuilder(editing.melody).part(2).staves({65, 130, 195, 260, 325, 390});
         editing.selection.Select(static_cast<std::int16_t>(row.selectedStaff), 50,
                                  static_cast<std::int16_t>(row.selectedStaff), 90);
         editing.editor.EraseSystem(static_cast<std::int16_t>(row.erasedAtY));
@@ -405,9 +413,9 @@ TEST_F(StaffEditorTest, TheSelectionFollowsOrGoesWithAnErasedSystem) {
 }
 
 TEST_F(StaffEditorTest, TheHandMovesAColumnOfTheSystemThroughTheClipboard) {
-    Part& part = addPart(melody, 2, {65, 130, 195, 260});
-    appendNotes(part.staves().at(0), {30, 50});
-    appendNotes(part.staves().at(1), {50});
+    Part& part = MelodyBuilder(melody).part(2).staves({65, 130, 195, 260}).currentPart();
+    MelodyBuilder(part.staves().at(0)).notes({30, 50});
+    MelodyBuilder(part.staves().at(1)).notes({50});
     host.clipboard().setData(blockClipboardFormat, std::vector<std::uint8_t>{9, 9});
     editor.MoveColumn(left + 45, 70, left + 95, 262);
     EXPECT_EQ(contents(part.staves().at(0)), "Note@30");
@@ -440,10 +448,10 @@ TEST_F(StaffEditorTest, TheKeySignatureGoesOnlyToAClefThatLeadsTheStaff) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Editing editing;
-        Staff& staff = addPart(editing.melody, 1, {65}).staves().at(0);
+        Staff& staff = MelodyBuilder(editing.melody).part().staves({65}).currentStaff();
         if (!row.clefFirst)
-            appendNotes(staff, {10});
-        append(staff, std::make_unique<Clef>(0, 0, 0));
+            MelodyBuilder(staff).notes({10});
+        staff.pointObjects().append(std::make_unique<Clef>(0, 0, 0));
         editing.editor.ApplyKeySignature(70, row.code);
         const Clef& clef = static_cast<const Clef&>(staff.pointObjects().at(row.clefFirst ? 0 : 1));
         EXPECT_EQ(clef.keySignatureType(), row.type);
@@ -454,7 +462,7 @@ TEST_F(StaffEditorTest, TheKeySignatureGoesOnlyToAClefThatLeadsTheStaff) {
 }
 
 TEST_F(StaffEditorTest, TheKeySignatureOnNothingOnlyRepaints) {
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     editor.ApplyKeySignature(70, 3);
     editor.ApplyKeySignature(300, 3);
     EXPECT_FALSE(melody.modified());
@@ -464,7 +472,7 @@ TEST_F(StaffEditorTest, TheKeySignatureOnNothingOnlyRepaints) {
 
 TEST_F(StaffEditorTest, TheScrollRangeCoversTheStaffWidthAndTheLastStaff) {
     melody.setStaffWidth(880);
-    addPart(melody, 1, {65, 650});
+    MelodyBuilder(melody).staffWidth(880).part().staves({65, 650});
     editor.UpdateScrollRange();
     EXPECT_EQ(host.windows().scrollRange(Window::Edit), (ScrollUnits{11, 32}));
 }
@@ -493,8 +501,8 @@ TEST_F(StaffEditorTest, InScoreDisplayTheScrollRangeReachesTheLastStaffOfTheScor
             pairs.push_back(65 + 130 * i);
             pairs.push_back(130 + 130 * i);
         }
-        addPart(editing.melody, 1, single);
-        addPart(editing.melody, 2, pairs);
+        MelodyBuilder(editing.melody).part().staves(single);
+        MelodyBuilder(editing.melody).part(2).staves(pairs);
         editing.melody.setScoreDisplay(ScoreDisplay::Score);
         editing.editor.UpdateScrollRange();
         EXPECT_EQ(editing.host.windows().scrollRange(Window::Edit), (ScrollUnits{6, row.vertical}));
@@ -508,10 +516,10 @@ TEST_F(StaffEditorTest, InScoreDisplayTheScrollRangeReachesTheLastStaffOfTheScor
 }
 
 TEST_F(StaffEditorTest, TheScrollRangeStaysWithoutStavesOrMelody) {
-    addPart(melody, 1, {});
+    MelodyBuilder(melody).part();
     editor.UpdateScrollRange();
     melody.setMelodyOpen(false);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     melody.setCurrentPart(1);
     editor.UpdateScrollRange();
     EXPECT_TRUE(host.log().empty());

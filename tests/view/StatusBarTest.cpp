@@ -1,5 +1,6 @@
 #include "view/StatusBar.h"
 
+#include "MelodyBuilder.h"
 #include "TestScore.h"
 
 #include "platform/testing/RecordingSurface.h"
@@ -56,7 +57,7 @@ TEST(StatusBarTest, TheLineTellsThePartAndItsSystemsOrWhyNothingCanBeEdited) {
         SCOPED_TRACE(row.name);
         Melody melody;
         openMelody(melody);
-        addPart(melody, 1, {}, row.partName);
+        MelodyBuilder(melody).part(1, row.partName);
         melody.setMelodyOpen(row.open);
         melody.setScoreDisplay(row.display);
         StatusBar bar(melody);

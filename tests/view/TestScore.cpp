@@ -1,37 +1,11 @@
 #include "TestScore.h"
 
-#include "symbols/NotesAndRests.h"
+#include "symbols/ContinuousObject.h"
+#include "symbols/PointObject.h"
 
 void openMelody(Melody& melody, std::int16_t staffWidth) {
     melody.makeNew(staffWidth);
     melody.clearParts();
-}
-
-Part& addPart(Melody& melody, std::int16_t multiplicity, const std::vector<int>& tops,
-              std::string_view name) {
-    auto part = std::make_unique<Part>(name, multiplicity);
-    for (const int top : tops) {
-        ObjectList<Staff>& staves = part->staves();
-        staves.insertAt(
-            std::make_unique<Staff>(static_cast<std::int16_t>(top), melody.staffWidth()),
-            staves.count());
-    }
-    Part& added = *part;
-    melody.parts().insertAt(std::move(part), melody.parts().count());
-    return added;
-}
-
-void append(Staff& staff, std::unique_ptr<PointObject> symbol) {
-    staff.pointObjects().insertAt(std::move(symbol), staff.pointObjects().count());
-}
-
-void append(Staff& staff, std::unique_ptr<ContinuousObject> symbol) {
-    staff.continuousObjects().insertAt(std::move(symbol), staff.continuousObjects().count());
-}
-
-void appendNotes(Staff& staff, const std::vector<int>& xs) {
-    for (const int x : xs)
-        append(staff, std::make_unique<Note>(static_cast<std::int16_t>(x), 12, 64, 0));
 }
 
 std::string contents(const Staff& staff) {
@@ -40,8 +14,7 @@ std::string contents(const Staff& staff) {
         if (!line.empty())
             line += ' ';
     };
-    for (int i = 0; i < staff.pointObjects().count(); ++i) {
-        const PointObject& symbol = staff.pointObjects().at(i);
+    for (const PointObject& symbol : staff.pointObjects()) {
         separate();
         line += std::string(symbol.kindName()) + '@' + std::to_string(symbol.x());
     }
@@ -49,8 +22,7 @@ std::string contents(const Staff& staff) {
         return line;
     separate();
     line += '|';
-    for (int i = 0; i < staff.continuousObjects().count(); ++i) {
-        const ContinuousObject& symbol = staff.continuousObjects().at(i);
+    for (const ContinuousObject& symbol : staff.continuousObjects()) {
         line += ' ' + std::string(symbol.kindName()) + '@' + std::to_string(symbol.xStart()) + '-' +
                 std::to_string(symbol.xEnd());
     }
@@ -59,8 +31,8 @@ std::string contents(const Staff& staff) {
 
 std::vector<int> tops(const Part& part) {
     std::vector<int> result;
-    for (int i = 0; i < part.staves().count(); ++i)
-        result.push_back(part.staves().at(i).top());
+    for (const Staff& staff : part.staves())
+        result.push_back(staff.top());
     return result;
 }
 

@@ -2,29 +2,16 @@
 
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
-#include "symbols/ContinuousObject.h"
-#include "symbols/PointObject.h"
 #include "view/BlockSelection.h"
 #include "view/StaffEditor.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// An open melody without parts, staff width `staffWidth`, the default page settings.
 void openMelody(Melody& melody, std::int16_t staffWidth = 496);
-/// Appends a part whose staves lie at `tops`, each as long as the melody's staff width.
-Part& addPart(Melody& melody, std::int16_t multiplicity, const std::vector<int>& tops,
-              std::string_view name = "Piano");
-
-/// Appends to the staff's list for the symbol's class, whatever its place.
-void append(Staff& staff, std::unique_ptr<PointObject> symbol);
-void append(Staff& staff, std::unique_ptr<ContinuousObject> symbol);
-/// Appends plain quarter notes at these x values.
-void appendNotes(Staff& staff, const std::vector<int>& xs);
-
 /// The staff's symbols in list order, "Note@50 Clef@15 | Hairpin@100-300", the continuous
 /// ones after the bar.
 [[nodiscard]] std::string contents(const Staff& staff);

@@ -1,6 +1,6 @@
 #include "dialogs/qt/DialogForms.h"
 
-#include "../MelodyWithParts.h"
+#include "MelodyBuilder.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
 #include "dialogs/MidiSetupDialog.h"
@@ -57,7 +57,7 @@ bool hasKind(QWidget* widget, Kind kind) {
 /// What the dialogs' logic works on while the forms are built.
 struct World {
     World() {
-        addParts(melody, {"Violin", "Viola", "Cello"});
+        MelodyBuilder(melody).parts({"Violin", "Viola", "Cello"});
         melody.setCurrentPart(1);
     }
 

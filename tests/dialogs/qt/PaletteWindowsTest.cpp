@@ -1,8 +1,8 @@
+#include "DottedFlagGuard.h"
 #include "dialogs/NotesPalette.h"
 #include "dialogs/Palettes.h"
 #include "dialogs/qt/DialogForms.h"
 #include "platform/qt/QtHost.h"
-#include "symbols/SymbolTool.h"
 #include "view/EditingState.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ QDialog* shownWindow(const QString& title) {
 } // namespace
 
 TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlot) {
-    const bool dotted = SymbolTool::dotted();
+    const DottedFlagGuard restore;
     QtHost host;
     registerDialogForms(host.dialogs());
     EditingState state;
@@ -64,5 +64,4 @@ TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlo
     window->close();
     EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_EQ(palettes.palette(PaletteKind::Notes), nullptr);
-    SymbolTool::setDotted(dotted);
 }

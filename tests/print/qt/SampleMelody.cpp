@@ -1,5 +1,6 @@
 #include "SampleMelody.h"
 
+#include "MelodyBuilder.h"
 #include "model/Melody.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/Dynamics.h"
@@ -10,20 +11,7 @@
 namespace {
 
 template <typename Kind, typename... Arguments> void add(Staff& staff, Arguments... arguments) {
-    auto& symbols = staff.pointObjects();
-    symbols.insertAt(std::make_unique<Kind>(static_cast<std::int16_t>(arguments)...),
-                     symbols.count());
-}
-
-Part& addPart(Melody& melody, std::int16_t multiplicity, int staves) {
-    auto& parts = melody.parts();
-    parts.insertAt(std::make_unique<Part>("PART", multiplicity), parts.count());
-    Part& part = parts.at(parts.count() - 1);
-    for (int k = 1; k <= staves; ++k) {
-        const auto top = std::int16_t(k * melody.pixelsPerStaff());
-        part.staves().insertAt(std::make_unique<Staff>(top, melody.staffWidth()), k - 1);
-    }
-    return part;
+    staff.pointObjects().append(std::make_unique<Kind>(static_cast<std::int16_t>(arguments)...));
 }
 
 /// Four bars of quarter notes climbing and falling, a rest in each.
@@ -50,16 +38,18 @@ void fillWithBars(Staff& staff, std::int16_t clef, int shift) {
 
 void buildSampleMelody(Melody& melody) {
     melody.setStaffWidth(656);
-    Part& single = addPart(melody, 1, 10);
+    MelodyBuilder build(melody);
+    build.staffWidth(melody.staffWidth());
+    Part& single = build.part(1, "PART").spacedStaves(10).currentPart();
     for (int k = 0; k < single.staves().count(); ++k)
         fillWithBars(single.staves().at(k), Clef::Treble, k);
 
-    Part& pairs = addPart(melody, 2, 4);
+    Part& pairs = build.part(2, "PART").spacedStaves(4).currentPart();
     for (int k = 0; k < pairs.staves().count(); ++k) {
         Staff& staff = pairs.staves().at(k);
         fillWithBars(staff, k % 2 == 0 ? Clef::Treble : Clef::Bass, 2 * k);
         if (k % 2 == 0)
             add<Dynamic>(staff, 130, 1);
-        staff.continuousObjects().insertAt(std::make_unique<Hairpin>(200, 320, 1), 0);
+        staff.continuousObjects().append(std::make_unique<Hairpin>(200, 320, 1));
     }
 }
