@@ -8,7 +8,8 @@ namespace resources {
 
 namespace {
 
-template <typename Entry> const Entry* findByName(std::span<const Entry> table, std::string_view name) {
+template <typename Entry>
+const Entry* findByName(std::span<const Entry> table, std::string_view name) {
     const auto it = std::ranges::lower_bound(table, name, {}, &Entry::name);
     if (it == table.end() || it->name != name)
         return nullptr;

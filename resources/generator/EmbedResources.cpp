@@ -51,7 +51,7 @@ std::optional<std::string> readText(const std::string& file) {
 // Reads the tokens of a plain PBM, where '#' starts a comment and the pixel digits may
 // stand without blanks between them.
 class PbmReader {
-public:
+  public:
     explicit PbmReader(std::string_view text) : m_text(text) {}
 
     std::optional<std::string_view> word() {
@@ -80,7 +80,7 @@ public:
         return static_cast<std::uint8_t>(m_text[m_pos++] - '0');
     }
 
-private:
+  private:
     void skipBlanks() {
         while (m_pos < m_text.size()) {
             if (m_text[m_pos] == '#') {
@@ -180,12 +180,25 @@ std::optional<CursorImage> readCursor(const std::string& file, std::string name)
         }
         for (char c : line) {
             switch (c) {
-            case '.': cursor.andMask.push_back(1); cursor.xorMask.push_back(0); break;
-            case '#': cursor.andMask.push_back(0); cursor.xorMask.push_back(0); break;
-            case 'o': cursor.andMask.push_back(0); cursor.xorMask.push_back(1); break;
-            case '~': cursor.andMask.push_back(1); cursor.xorMask.push_back(1); break;
+            case '.':
+                cursor.andMask.push_back(1);
+                cursor.xorMask.push_back(0);
+                break;
+            case '#':
+                cursor.andMask.push_back(0);
+                cursor.xorMask.push_back(0);
+                break;
+            case 'o':
+                cursor.andMask.push_back(0);
+                cursor.xorMask.push_back(1);
+                break;
+            case '~':
+                cursor.andMask.push_back(1);
+                cursor.xorMask.push_back(1);
+                break;
             default:
-                fail(file, std::string("unknown character '") + c + "' in row " + std::to_string(row));
+                fail(file,
+                     std::string("unknown character '") + c + "' in row " + std::to_string(row));
                 return std::nullopt;
             }
         }

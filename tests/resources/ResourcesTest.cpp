@@ -84,16 +84,22 @@ TEST(ResourcesTest, EveryPictureTheProgramDrawsHasItsSize) {
         int height;
     };
     std::vector<Row> rows;
-    for (const char* name :
-         {"B_FULLNOTE", "B_HALFNOTE", "B_HALFNOTEUP", "B_QUARTERNOTE", "B_QUARTERNOTEUP",
-          "B_EIGHTHNOTE", "B_EIGHTHNOTEUP", "B_SIXTEENTHNOTE", "B_SIXTEENTHNOTEUP",
-          "B_THIRTY2NOTE", "B_THIRTY2NOTEUP", "B_DOT4PAUSES", "B_DOTUP", "B_DOTDOWN",
-          "B_FULLPAUSE", "B_HALFPAUSE", "B_QUARTERPAUSE", "B_EIGHTHPAUSE", "B_SIXTEENTHPAUSE",
-          "B_THIRTY2PAUSE", "B_SHARP", "B_SHARPUP", "B_NATURAL", "B_NATURALUP", "B_FLAT",
-          "B_FLATUP", "B_KEYSOL", "B_KEYFA", "B_BEATC", "B_BEATCBAR", "B_BEAT28", "B_BEAT24",
-          "B_BEAT38", "B_BEAT34", "B_BEAT48", "B_BEAT44", "B_BEAT68", "B_BAR", "B_DOUBLEBAR",
-          "B_STARTBAR", "B_ENDBAR", "B_FORTE", "B_FORTISSIMO", "B_PIANO", "B_PIANISSIMO",
-          "B_CRESCENDO", "B_DIMINUENDO"})
+    for (const char* name : {"B_FULLNOTE",       "B_HALFNOTE",      "B_HALFNOTEUP",
+                             "B_QUARTERNOTE",    "B_QUARTERNOTEUP", "B_EIGHTHNOTE",
+                             "B_EIGHTHNOTEUP",   "B_SIXTEENTHNOTE", "B_SIXTEENTHNOTEUP",
+                             "B_THIRTY2NOTE",    "B_THIRTY2NOTEUP", "B_DOT4PAUSES",
+                             "B_DOTUP",          "B_DOTDOWN",       "B_FULLPAUSE",
+                             "B_HALFPAUSE",      "B_QUARTERPAUSE",  "B_EIGHTHPAUSE",
+                             "B_SIXTEENTHPAUSE", "B_THIRTY2PAUSE",  "B_SHARP",
+                             "B_SHARPUP",        "B_NATURAL",       "B_NATURALUP",
+                             "B_FLAT",           "B_FLATUP",        "B_KEYSOL",
+                             "B_KEYFA",          "B_BEATC",         "B_BEATCBAR",
+                             "B_BEAT28",         "B_BEAT24",        "B_BEAT38",
+                             "B_BEAT34",         "B_BEAT48",        "B_BEAT44",
+                             "B_BEAT68",         "B_BAR",           "B_DOUBLEBAR",
+                             "B_STARTBAR",       "B_ENDBAR",        "B_FORTE",
+                             "B_FORTISSIMO",     "B_PIANO",         "B_PIANISSIMO",
+                             "B_CRESCENDO",      "B_DIMINUENDO"})
         rows.push_back({name, 32, 20});
     rows.push_back({"B_KEYSOL_BIG", 32, 45});
     for (int count = 1; count <= 7; ++count) {
@@ -217,8 +223,8 @@ TEST(ResourcesTest, AccidentalsStandLeftOfTheHeadOnItsRows) {
         const char* name;
         int headRow;
     };
-    const Row rows[] = {{"B_SHARP", 6},    {"B_SHARPUP", 14}, {"B_NATURAL", 6},
-                        {"B_NATURALUP", 14}, {"B_FLAT", 7},   {"B_FLATUP", 14}};
+    const Row rows[] = {{"B_SHARP", 6},      {"B_SHARPUP", 14}, {"B_NATURAL", 6},
+                        {"B_NATURALUP", 14}, {"B_FLAT", 7},     {"B_FLATUP", 14}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Bitmap& b = picture(row.name);
@@ -394,8 +400,10 @@ TEST(ResourcesTest, HairpinsOpenTowardsTheirLoudEnd) {
             }
         ASSERT_LT(first, last);
         EXPECT_GE(last - first, 16);
-        const auto openEnd = rowsWithBlack(b, row.opensRight ? last : first, row.opensRight ? last : first);
-        const auto point = rowsWithBlack(b, row.opensRight ? first : last, row.opensRight ? first : last);
+        const auto openEnd =
+            rowsWithBlack(b, row.opensRight ? last : first, row.opensRight ? last : first);
+        const auto point =
+            rowsWithBlack(b, row.opensRight ? first : last, row.opensRight ? first : last);
         ASSERT_TRUE(openEnd && point);
         EXPECT_GE(openEnd->bottom - openEnd->top, 8);
         EXPECT_LE(point->bottom - point->top, 1);
@@ -431,8 +439,11 @@ TEST(ResourcesTest, CursorsHaveTheirHotSpotWhereTheyWork) {
         int minY;
         int maxY;
     };
-    const Row rows[] = {{"C_PENCIL", 4, 26, 31}, {"C_ERASER", 4, 26, 31}, {"C_HAND", 16, 0, 2},
-                        {"C_PASTE", 0, 0, 0},    {"C_KEYSIG", 0, 0, 0}};
+    const Row rows[] = {{"C_PENCIL", 4, 26, 31},
+                        {"C_ERASER", 4, 26, 31},
+                        {"C_HAND", 16, 0, 2},
+                        {"C_PASTE", 0, 0, 0},
+                        {"C_KEYSIG", 0, 0, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const resources::Cursor* c = resources::cursor(row.name);
