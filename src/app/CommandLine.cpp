@@ -5,6 +5,8 @@
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
+#include "musicxml/ExportWarnings.h"
+#include "musicxml/MusicXmlExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileAccess.h"
 #include "symbols/SymbolRecords.h"
@@ -70,9 +72,24 @@ int exportMidi(Melody& melody, const std::filesystem::path& path, std::ostream& 
     return error->exitStatus();
 }
 
+/// What the format could not hold is told in one line; the file is made all the same.
+int exportMusicXml(Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+    ExportWarnings warnings;
+    if (const std::optional<FileError> error =
+            MusicXmlExport::CreateFile(melody, path.string(), warnings)) {
+        err << error->path << ": " << error->reason() << "\n";
+        return ExitStatus::InvalidFile;
+    }
+    if (!warnings.empty())
+        err << "sorven: warning: " << path.string() << ": " << warnings.summary() << "\n";
+    return ExitStatus::Success;
+}
+
 constexpr std::array basicFormats{
     OutputFormat{".srn", &saveScoreFile},
     OutputFormat{".mid", &exportMidi},
+    OutputFormat{".musicxml", &exportMusicXml},
+    OutputFormat{".xml", &exportMusicXml},
 };
 
 const OutputFormat* outputFormatFor(const std::filesystem::path& path,
@@ -129,7 +146,8 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
 void printUsage(std::ostream& out) {
     out << "Usage: sorven [FILE.SRN]          edit a melody\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
-           "       sorven -o OUT IN.SRN       convert IN to .srn, .mid, .png, .pdf\n"
+           "       sorven -o OUT IN.SRN       convert IN to .srn, .mid, .musicxml, .xml, .png, "
+           ".pdf\n"
            "       sorven --help | --version\n";
 }
 

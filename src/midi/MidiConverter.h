@@ -2,8 +2,8 @@
 
 #include "midi/MidiError.h"
 #include "midi/MidiEventTable.h"
+#include "midi/PitchWalk.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -24,11 +24,6 @@ class MidiConverter {
     [[nodiscard]] MidiEventTable& eventTable() { return m_events; }
 
   private:
-    struct SavedNatural {
-        std::int16_t value = 0;
-        std::int16_t letter = 0;
-    };
-
     /// Whether the walk goes on; it stops at a kind the export does not know, which is kept in
     /// m_unknownKind until the walk reports it.
     enum class Walk {
@@ -38,25 +33,16 @@ class MidiConverter {
 
     [[nodiscard]] Walk walkStaff(const Staff& staff);
     [[nodiscard]] Walk walkSymbol(const PointObject& symbol);
-    void playNote();
-    void setKeySignature();
-    /// The adjustment of a note letter (0 C to 6 B), in semitones.
-    std::int16_t& accidental(std::int16_t letter);
+    void playNote(int note, std::int16_t length);
 
     MidiEventTable m_events;
     // Times are kept wide so that no sum of 16-bit lengths can overflow; events take their low
     // 32 bits.
     std::int64_t m_time = 0;
-    std::int16_t m_clefKind = 0;
-    SavedNatural m_savedNatural;
+    PitchWalk m_pitches;
     int m_previousPosition = -1;
     std::int64_t m_chordStart = 0;
     std::int64_t m_chordEnd = 0;
     std::int64_t m_systemEnd = 0;
-    // The symbols' answers carry from one query to the next, as midiInfo leaves them.
-    std::int16_t m_a = 0;
-    std::int16_t m_b = 0;
-    std::int16_t m_c = 0;
-    std::array<std::int16_t, 7> m_accidentals{};
     std::int16_t m_unknownKind = 0;
 };

@@ -9,11 +9,9 @@
 #include <array>
 #include <cassert>
 
-namespace {
-
 // General MIDI plays channel 10 (9 counting from 0) as a drum kit whatever its program, so the
 // parts skip it; sixteen parts need every channel, and the sixteenth gets the one left.
-std::uint8_t channelOf(int trackNumber) {
+std::uint8_t TMidi::channelOf(int trackNumber) {
     constexpr int percussion = 9;
     constexpr int lastPart = Melody::MaxParts - 1;
     if (trackNumber < percussion)
@@ -22,8 +20,6 @@ std::uint8_t channelOf(int trackNumber) {
         return static_cast<std::uint8_t>(trackNumber + 1);
     return percussion;
 }
-
-} // namespace
 
 std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::string& path) {
     // The whole file is made in memory and then replaces the old one in one step, so that a

@@ -27,6 +27,8 @@ class TMidi {
     /// channel of their index, parts 9 to 14 one channel higher, part 15 on channel 9.
     [[nodiscard]] static std::optional<MidiError>
     writePartTrack(const Melody& melody, int trackNumber, MidiFileWriter& writer);
+    /// The channel of part trackNumber, as the track of that part plays it.
+    [[nodiscard]] static std::uint8_t channelOf(int trackNumber);
     /// 60 000 000 / tempo, truncated. A tempo of 0 or below, only found in a damaged file,
     /// counts as 120; one so slow that the value does not fit 24 bits gives FFFFFF.
     [[nodiscard]] static std::uint32_t microsecondsPerQuarter(std::int16_t tempo);
