@@ -27,8 +27,13 @@ void appendEscaped(std::string& out, std::string_view text) {
 
 } // namespace
 
+std::size_t XmlWriter::indent() const {
+    // Two spaces a level.
+    return 2 * (static_cast<std::size_t>(m_depth) + m_open.size());
+}
+
 void XmlWriter::startTag(std::string_view name, Attributes attributes) {
-    m_text.append(static_cast<std::size_t>(2 * (m_depth + static_cast<int>(m_open.size()))), ' ');
+    m_text.append(indent(), ' ');
     m_text += '<';
     m_text += name;
     for (const auto& [key, value] : attributes) {
@@ -50,7 +55,7 @@ void XmlWriter::close() {
     assert(!m_open.empty() && "every close has its open");
     const std::string name = std::move(m_open.back());
     m_open.pop_back();
-    m_text.append(static_cast<std::size_t>(2 * (m_depth + static_cast<int>(m_open.size()))), ' ');
+    m_text.append(indent(), ' ');
     m_text += "</" + name + ">\n";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class XmlWriter {
 
   private:
     void startTag(std::string_view name, Attributes attributes);
+    /// The spaces before a tag at the current depth.
+    [[nodiscard]] std::size_t indent() const;
 
     std::string m_text;
     std::vector<std::string> m_open;
