@@ -50,6 +50,7 @@ class NullSurface final : public Surface {
     void drawIcon(std::string_view, std::int16_t, std::int16_t) override {}
     void setOrigin(std::int16_t, std::int16_t) override {}
     void setScale(Size, Size) override {}
+    void setZoom(int) override {}
     [[nodiscard]] Size deviceSize() const override { return client; }
 };
 
@@ -58,7 +59,7 @@ class NullSurface final : public Surface {
 struct NullPaint {
     NullSurface surface;
     std::optional<VisibleSystems> operator()(const EditPainter& painter, ScrollUnits scroll) {
-        return painter.Paint(surface, scroll, client);
+        return painter.Paint(surface, scroll, client, Zoom());
     }
 };
 
@@ -66,7 +67,7 @@ struct RecordingPaint {
     RecordingSurface surface{client};
     std::optional<VisibleSystems> operator()(const EditPainter& painter, ScrollUnits scroll) {
         surface.clearCalls();
-        return painter.Paint(surface, scroll, client);
+        return painter.Paint(surface, scroll, client, Zoom());
     }
 };
 
@@ -76,7 +77,7 @@ struct ImagePaint {
         QPainter qp(&image);
         qp.fillRect(image.rect(), Qt::white);
         QtSurface surface(qp);
-        return painter.Paint(surface, scroll, client);
+        return painter.Paint(surface, scroll, client, Zoom());
     }
 };
 
@@ -181,7 +182,7 @@ void ClickIntoAStaffOf10000Symbols(benchmark::State& state) {
     editing.setCurrentPalette(&palette);
     EditWindow window(*melody, editing, selection, statusBar, host);
     const ScrollUnits scroll{static_cast<std::int16_t>(placement.x / horizontalScrollUnit), 0};
-    const Point click = toClient(placement, scroll);
+    const Point click = toClient(placement, scroll, Zoom());
     timePlacements(state, *melody, host, [&] {
         window.WMLButtonDown(click, scroll);
         window.WMLButtonUp(click, scroll);

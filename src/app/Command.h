@@ -27,4 +27,7 @@ enum class Command : int {
     Delete = 104,
     Undo = 105,
     Redo = 106,
+    ZoomIn = 121,
+    ZoomOut = 122,
+    ActualSize = 123,
 };

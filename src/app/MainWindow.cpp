@@ -27,6 +27,15 @@ bool alwaysEnabled(Command command) {
            command == Command::About;
 }
 
+/// False for a View command that would leave the zoom as it is.
+bool changesZoom(Command command, Zoom zoom) {
+    if (command == Command::ZoomIn)
+        return !zoom.isLargest();
+    if (command == Command::ZoomOut || command == Command::ActualSize)
+        return !zoom.isActualSize();
+    return true;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
@@ -74,6 +83,12 @@ void MainWindow::dispatch(Command command) {
         return CmUndo();
     case Command::Redo:
         return CmRedo();
+    case Command::ZoomIn:
+        return CmZoomIn();
+    case Command::ZoomOut:
+        return CmZoomOut();
+    case Command::ActualSize:
+        return CmActualSize();
     case Command::LayoutParts:
         return CmLayoutParts();
     case Command::LayoutPage:
@@ -183,6 +198,25 @@ void MainWindow::CmRedo() {
     showUndoneOrRedone();
 }
 
+void MainWindow::CmZoomIn() {
+    zoomTo(m_editWindow.zoom().in());
+}
+
+void MainWindow::CmZoomOut() {
+    zoomTo(m_editWindow.zoom().out());
+}
+
+void MainWindow::CmActualSize() {
+    zoomTo(Zoom());
+}
+
+void MainWindow::zoomTo(Zoom zoom) {
+    if (!m_melody.melodyOpen())
+        return;
+    m_editWindow.setZoom(zoom);
+    UpdateMenu();
+}
+
 void MainWindow::showUndoneOrRedone() {
     m_selection.Clear();
     m_editWindow.UpdateScrollRange();
@@ -242,7 +276,8 @@ void MainWindow::UpdateMenu() {
                 continue;
             if (*item.command == Command::Undo || *item.command == Command::Redo)
                 continue;
-            const bool enabled = m_melody.melodyOpen() || alwaysEnabled(*item.command);
+            const bool enabled = (m_melody.melodyOpen() || alwaysEnabled(*item.command)) &&
+                                 changesZoom(*item.command, m_editWindow.zoom());
             windows.setMenuItem(static_cast<int>(*item.command),
                                 enabled ? MenuItemState::Enabled : MenuItemState::Grayed);
         }

@@ -79,13 +79,18 @@ class MainWindow {
     /// Take back the last change, or do again the last one taken back.
     void CmUndo();
     void CmRedo();
+    /// The edit window one zoom step larger or smaller, or at 100 %.
+    void CmZoomIn();
+    void CmZoomOut();
+    void CmActualSize();
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path) { m_fileCommands.openFile(path); }
     /// The question that guards unsaved work, as the file commands ask it.
     [[nodiscard]] bool ConfirmDiscard();
 
-    /// With no melody open only New, Open, Exit and About are enabled; else everything is.
+    /// With no melody open only New, Open, Exit and About are enabled; else everything is,
+    /// except a View command that would leave the zoom as it is.
     void UpdateMenu();
     /// Places the children in the client area of the new size, then updates the menu.
     void WMSize(Size client);
@@ -106,6 +111,7 @@ class MainWindow {
     void showUndoneOrRedone();
     /// "&Undo Erase" and "&Redo Paste", grayed when there is nothing to undo or redo.
     void updateUndoItems();
+    void zoomTo(Zoom zoom);
 
     Melody& m_melody;
     Host& m_host;

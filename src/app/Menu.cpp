@@ -36,6 +36,11 @@ constexpr std::array layoutItems{
     MenuItem{Command::LayoutPage, "Page...", Grayed},
     MenuItem{Command::Reformat, "Reformat", Grayed},
 };
+constexpr std::array viewItems{
+    MenuItem{Command::ZoomIn, "Zoom &In\tCtrl++", Grayed},
+    MenuItem{Command::ZoomOut, "Zoom &Out\tCtrl+-", Grayed},
+    MenuItem{Command::ActualSize, "&Actual Size\tCtrl+0", Grayed},
+};
 constexpr std::array symbolItems{
     MenuItem{Command::Notes, "Notes", Grayed},
     MenuItem{Command::Clefs, "Clefs", Grayed},
@@ -50,9 +55,9 @@ constexpr std::array helpItems{
 };
 
 constexpr std::array popups{
-    MenuPopup{"&File", fileItems},     MenuPopup{"&Edit", editItems},
-    MenuPopup{"&Layout", layoutItems}, MenuPopup{"&Symbols", symbolItems},
-    MenuPopup{"&Help", helpItems},
+    MenuPopup{"&File", fileItems},      MenuPopup{"&Edit", editItems},
+    MenuPopup{"&Layout", layoutItems},  MenuPopup{"&View", viewItems},
+    MenuPopup{"&Symbols", symbolItems}, MenuPopup{"&Help", helpItems},
 };
 
 // The menu shows "Del" for Delete, but the key that deletes is Ctrl+Del.
@@ -65,6 +70,11 @@ constexpr std::array acceleratorTable{
     Accelerator{AcceleratorModifier::Alt, AcceleratorKey::Backspace, Command::Undo},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Y, Command::Redo},
     Accelerator{AcceleratorModifier::ControlShift, AcceleratorKey::Z, Command::Redo},
+    // Ctrl+= too, for the keyboards where + needs Shift on the = key.
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Plus, Command::ZoomIn},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Equal, Command::ZoomIn},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Minus, Command::ZoomOut},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Zero, Command::ActualSize},
 };
 
 } // namespace

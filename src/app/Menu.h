@@ -20,7 +20,7 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace };
+enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace, Plus, Equal, Minus, Zero };
 enum class AcceleratorModifier { Shift, Control, ControlShift, Alt };
 
 struct Accelerator {
@@ -31,6 +31,6 @@ struct Accelerator {
 
 /// The main menu "M_SORVEN", popup by popup, item by item.
 [[nodiscard]] std::span<const MenuPopup> mainMenu();
-/// The accelerator table "#100": the four keys of the Edit commands, and those of Undo and
-/// Redo; no other key sends a command.
+/// The accelerator table "#100": the four keys of the Edit commands, those of Undo and Redo,
+/// and those of the View commands; no other key sends a command.
 [[nodiscard]] std::span<const Accelerator> accelerators();

@@ -74,7 +74,7 @@ int exportPng(Melody& melody, const std::filesystem::path& path, std::ostream& e
         QtSurface surface(painter);
         const Size area{static_cast<std::int16_t>(size.width),
                         static_cast<std::int16_t>(size.height)};
-        static_cast<void>(EditPainter(melody, nothingSelected).Paint(surface, {}, area));
+        static_cast<void>(EditPainter(melody, nothingSelected).Paint(surface, {}, area, Zoom()));
     }
     QByteArray encoded;
     QBuffer buffer(&encoded);

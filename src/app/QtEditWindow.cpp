@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,8 +21,8 @@ Point clientPoint(const QMouseEvent* event) {
 
 } // namespace
 
-QtEditWindow::QtEditWindow(EditWindow& logic, QWidget* parent)
-    : QAbstractScrollArea(parent), m_logic(logic) {
+QtEditWindow::QtEditWindow(EditWindow& logic, std::function<void(Command)> run, QWidget* parent)
+    : QAbstractScrollArea(parent), m_logic(logic), m_run(std::move(run)) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -52,8 +54,31 @@ void QtEditWindow::paintEvent(QPaintEvent*) {
 
 void QtEditWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() / horizontalScrollUnit));
-    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / verticalScrollUnit));
+    updatePageSteps();
+}
+
+void QtEditWindow::updatePageSteps() {
+    const Zoom zoom = m_logic.zoom();
+    horizontalScrollBar()->setPageStep(
+        std::max(1, zoom.toScore(viewport()->width()) / horizontalScrollUnit));
+    verticalScrollBar()->setPageStep(
+        std::max(1, zoom.toScore(viewport()->height()) / verticalScrollUnit));
+}
+
+void QtEditWindow::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_zoomWheel = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // One notch of an ordinary wheel is 120 eighths of a degree.
+    constexpr int notch = 120;
+    m_zoomWheel += event->angleDelta().y();
+    for (; m_zoomWheel >= notch; m_zoomWheel -= notch)
+        m_run(Command::ZoomIn);
+    for (; m_zoomWheel <= -notch; m_zoomWheel += notch)
+        m_run(Command::ZoomOut);
 }
 
 void QtEditWindow::mousePressEvent(QMouseEvent* event) {

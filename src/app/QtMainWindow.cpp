@@ -36,6 +36,14 @@ QKeySequence keySequence(const Accelerator& accelerator) {
             return Qt::Key_Y;
         case AcceleratorKey::Backspace:
             return Qt::Key_Backspace;
+        case AcceleratorKey::Plus:
+            return Qt::Key_Plus;
+        case AcceleratorKey::Equal:
+            return Qt::Key_Equal;
+        case AcceleratorKey::Minus:
+            return Qt::Key_Minus;
+        case AcceleratorKey::Zero:
+            return Qt::Key_0;
         }
         return Qt::Key_Delete;
     }();
@@ -60,7 +68,8 @@ QKeySequence keySequence(const Accelerator& accelerator) {
 QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, MainWindowSetup setup)
     : m_melody(melody), m_logic(melody, host, std::move(setup)), m_client(new QWidget(this)),
       m_toolBox(new QtToolBox(m_logic.toolBox(), m_client)),
-      m_editWindow(new QtEditWindow(m_logic.editWindow(), m_client)),
+      m_editWindow(new QtEditWindow(
+          m_logic.editWindow(), [this](Command command) { run(command); }, m_client)),
       m_statusBar(new QtStatusBar(m_logic.statusBar(), m_client)) {
     setWindowTitle(QStringLiteral("SORVEN"));
     setWindowIcon(artworkIcon("I_SORVEN"));
@@ -116,6 +125,8 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
 
 void QtMainWindow::run(Command command) {
     m_logic.dispatch(command);
+    // A View command changes how many scroll units a page of the edit window holds.
+    m_editWindow->updatePageSteps();
     // Cut, Copy, Paste and Key Signature change the tool too; the tool box shows it at once.
     m_toolBox->update();
 }

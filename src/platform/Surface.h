@@ -14,7 +14,7 @@
 ///
 /// The surface starts with a black one-pixel pen (lines and outlines cannot be changed),
 /// the white brush, black text in the device's default font, the current position at
-/// (0, 0), no origin shift and no scaling.
+/// (0, 0), no origin shift, no scaling and no zoom.
 class Surface {
   public:
     virtual ~Surface() = default;
@@ -61,6 +61,10 @@ class Surface {
     /// From now on `window` logical units map onto `viewport` device pixels, separately
     /// horizontally and vertically (the printout's page mapping). Extents of 0 are ignored.
     virtual void setScale(Size window, Size viewport) = 0;
+    /// Magnifies every later drawing by percent / 100 about the origin, on top of the scale:
+    /// pictures, lines, outlines and text alike, each logical pixel covering the device pixels
+    /// from floor(x * z) to floor((x + 1) * z) - 1. The edit window's zoom; 100 is none.
+    virtual void setZoom(int percent) = 0;
     /// The printable width and height in device pixels.
     [[nodiscard]] virtual Size deviceSize() const = 0;
 };

@@ -64,4 +64,6 @@ class WindowHost {
     virtual void setScrollRange(Window window, ScrollUnits range) = 0;
     [[nodiscard]] virtual ScrollUnits scrollRange(Window window) const = 0;
     [[nodiscard]] virtual ScrollUnits scrollPosition(Window window) const = 0;
+    /// Scrolls the window as its scroll bars would; the position stops at 0 and at the range.
+    virtual void setScrollPosition(Window window, ScrollUnits position) = 0;
 };

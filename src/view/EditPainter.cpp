@@ -63,9 +63,15 @@ void verticalLine(Surface& surface, int x, int top, int bottom) {
 } // namespace
 
 std::optional<VisibleSystems> EditPainter::Paint(Surface& surface, ScrollUnits scroll,
-                                                 Size client) const {
+                                                 Size deviceClient, Zoom zoom) const {
     const Point offset = scrollOffset(scroll);
-    surface.setOrigin(static_cast<std::int16_t>(-offset.x), static_cast<std::int16_t>(-offset.y));
+    surface.setOrigin(static_cast<std::int16_t>(-zoom.toDevice(offset.x)),
+                      static_cast<std::int16_t>(-zoom.toDevice(offset.y)));
+    if (!zoom.isActualSize())
+        surface.setZoom(zoom.percent());
+    // Which staves reach into the window is decided in score pixels.
+    const Size client{static_cast<std::int16_t>(zoom.scoreExtent(deviceClient.width)),
+                      static_cast<std::int16_t>(zoom.scoreExtent(deviceClient.height))};
     if (!m_melody.melodyOpen())
         return std::nullopt;
     if (m_melody.scoreDisplay() == ScoreDisplay::Score) {

@@ -2,6 +2,7 @@
 
 #include "platform/Size.h"
 #include "platform/WindowHost.h"
+#include "view/Zoom.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,9 +29,10 @@ class EditPainter {
     EditPainter(const Melody& melody, const BlockSelection& selection)
         : m_melody(melody), m_selection(selection) {}
 
-    /// Paints for a window of `client` size scrolled to `scroll`, first shifting the
-    /// surface's origin by minus the scroll offset. Answers the systems on screen after the
-    /// single-part paint, and nothing when no melody is open or the score is shown.
+    /// Paints for a window of `client` device pixels scrolled to `scroll` and magnified by
+    /// `zoom`, first shifting the surface's origin by minus the scroll offset in device
+    /// pixels and, when the zoom is not 100 %, zooming the surface. Answers the systems on screen
+    /// after the single-part paint, and nothing when no melody is open or the score is shown.
     ///
     /// The single-part paint draws only the staves whose band reaches into the window, and
     /// their symbols. The score paint lays the parts' systems out from the top of the score,
@@ -40,7 +42,7 @@ class EditPainter {
     /// `pixelsPerStaff` as their spacing, which is what the single-part rule gives in that
     /// layout, and their group position within their part's system.
     [[nodiscard]] std::optional<VisibleSystems> Paint(Surface& surface, ScrollUnits scroll,
-                                                      Size client) const;
+                                                      Size client, Zoom zoom) const;
 
   private:
     [[nodiscard]] VisibleSystems paintPart(Surface& surface, std::int16_t scrollY,

@@ -19,11 +19,33 @@ EditWindow::EditWindow(Melody& melody, EditingState& state, BlockSelection& sele
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
     const std::optional<VisibleSystems> visible =
-        m_painter.Paint(surface, scroll, m_host.windows().clientSize(Window::Edit));
+        m_painter.Paint(surface, scroll, m_host.windows().clientSize(Window::Edit), m_zoom);
     if (!visible)
         return;
     m_statusBar.SetVisibleSystems(visible->first, visible->last);
     m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
+}
+
+void EditWindow::setZoom(Zoom zoom) {
+    if (zoom == m_zoom)
+        return;
+    WindowHost& windows = m_host.windows();
+    const Size client = windows.clientSize(Window::Edit);
+    const Point offset = scrollOffset(windows.scrollPosition(Window::Edit));
+    // The middle in score pixels, before and after; the new position rounds to whole units.
+    const int centreX = offset.x + m_zoom.toScore(client.width / 2);
+    const int centreY = offset.y + m_zoom.toScore(client.height / 2);
+    const auto units = [](int from, int unit) {
+        return static_cast<std::int16_t>((std::max(from, 0) + unit / 2) / unit);
+    };
+    m_zoom = zoom;
+    m_statusBar.SetZoom(zoom);
+    windows.setScrollPosition(
+        Window::Edit, {units(centreX - zoom.toScore(client.width / 2), horizontalScrollUnit),
+                       units(centreY - zoom.toScore(client.height / 2), verticalScrollUnit)});
+    windows.invalidate(Window::Edit, Erase::Yes);
+    windows.invalidate(Window::StatusBar, Erase::Yes);
+    WMSetCursor();
 }
 
 void EditWindow::UpdateScrollRange() {
@@ -105,7 +127,7 @@ std::string_view stepName(EditingTool tool) {
 void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
-    const Point p = toScore(client, scroll);
+    const Point p = toScore(client, scroll, m_zoom);
     m_history.record(stepName(m_state.currentTool()), [&] { pressLeftButton(p); });
 }
 
@@ -177,7 +199,7 @@ void EditWindow::WMMouseMove(Point client, ScrollUnits scroll) {
         return;
     if (m_dragX != -1)
         DrawRubberBand(scroll);
-    const Point p = toScore(client, scroll);
+    const Point p = toScore(client, scroll, m_zoom);
     m_dragX = p.x;
     m_dragY = p.y;
     DrawRubberBand(scroll);
@@ -186,7 +208,7 @@ void EditWindow::WMMouseMove(Point client, ScrollUnits scroll) {
 void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
     if (m_host.windows().captureWindow() != Window::Edit)
         return;
-    const Point p = toScore(client, scroll);
+    const Point p = toScore(client, scroll, m_zoom);
     if (m_rubberBand) {
         DrawRubberBand(scroll);
         m_host.windows().dropXorRectangles(Window::Edit);
@@ -229,7 +251,7 @@ void EditWindow::Scrolled(ScrollUnits scroll) {
 void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
-    const Point p = toScore(client, scroll);
+    const Point p = toScore(client, scroll, m_zoom);
     m_history.record("Erase", [&] { m_editor.EraseAt(p.x, p.y); });
 }
 
@@ -237,15 +259,15 @@ void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
     if (m_state.currentTool() != EditingTool::Eraser || !m_melody.melodyOpen() ||
         m_melody.scoreDisplay() == ScoreDisplay::Score)
         return;
-    const Point p = toScore(client, scroll);
+    const Point p = toScore(client, scroll, m_zoom);
     m_history.record("Erase System", [&] { m_editor.EraseSystem(p.y); });
 }
 
 void EditWindow::DrawRubberBand(ScrollUnits scroll) {
     const Point corner1 =
-        toClient({std::min(m_anchorX, m_dragX), std::min(m_anchorY, m_dragY)}, scroll);
+        toClient({std::min(m_anchorX, m_dragX), std::min(m_anchorY, m_dragY)}, scroll, m_zoom);
     const Point corner2 =
-        toClient({std::max(m_anchorX, m_dragX), std::max(m_anchorY, m_dragY)}, scroll);
+        toClient({std::max(m_anchorX, m_dragX), std::max(m_anchorY, m_dragY)}, scroll, m_zoom);
     m_host.windows().xorRectangle(Window::Edit, corner1.x, corner1.y, corner2.x, corner2.y);
 }
 

@@ -7,6 +7,7 @@
 #include "view/Point.h"
 #include "view/StaffEditor.h"
 #include "view/TextTool.h"
+#include "view/Zoom.h"
 
 #include <cstdint>
 
@@ -23,6 +24,9 @@ class EditingState;
 /// menu with the history of changes. The window forwards to it, giving mouse positions in
 /// client pixels and its scroll position in units; editing happens only in single-part
 /// display. Each mouse action and each Edit command that changes the melody is one step.
+///
+/// The zoom magnifies the whole window; every mouse position is mapped back to the score
+/// pixel it shows, so the tools act on the same score points at every zoom.
 class EditWindow {
   public:
     EditWindow(Melody& melody, EditingState& state, BlockSelection& selection, StatusBar& statusBar,
@@ -58,6 +62,12 @@ class EditWindow {
     void CmCopy();
     void CmPaste();
     void CmDelete();
+
+    [[nodiscard]] Zoom zoom() const { return m_zoom; }
+    /// Shows the score at `zoom`, scrolled so that the score point at the middle of the
+    /// window stays there as nearly as whole scroll units allow; repaints the window, the
+    /// status bar and the cursor.
+    void setZoom(Zoom zoom);
 
     /// Every change to the melody, to undo and redo; the other commands that change it record
     /// their steps here too.
@@ -96,4 +106,5 @@ class EditWindow {
     /// The block tool's rectangle is being shown.
     bool m_rubberBand = false;
     const SymbolTool* m_dragTool = nullptr;
+    Zoom m_zoom;
 };

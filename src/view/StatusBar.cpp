@@ -26,5 +26,9 @@ void StatusBar::Paint(Surface& surface) const {
         surface.textFromCurrentPosition(std::to_string(m_firstVisibleSystem) + "-" +
                                         std::to_string(m_lastVisibleSystem));
     }
+    if (!m_zoom.isActualSize()) {
+        surface.moveTo(2, 17);
+        surface.textFromCurrentPosition("Zoom " + std::to_string(m_zoom.percent()) + " %");
+    }
     surface.selectBrush(previousBrush);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "view/Zoom.h"
+
 #include <cstdint>
 
 class Melody;
 class Surface;
 
 /// The line at the top right of the main window naming the part being edited and the systems
-/// on screen, or why nothing can be edited.
+/// on screen, or why nothing can be edited, and under it the edit window's zoom unless that
+/// is 100 %.
 class StatusBar {
   public:
     explicit StatusBar(const Melody& melody) : m_melody(melody) {}
@@ -17,6 +20,8 @@ class StatusBar {
     [[nodiscard]] std::int16_t firstVisibleSystem() const { return m_firstVisibleSystem; }
     [[nodiscard]] std::int16_t lastVisibleSystem() const { return m_lastVisibleSystem; }
 
+    void SetZoom(Zoom zoom) { m_zoom = zoom; }
+
     /// Writes the line from (2, 2) on the window-coloured background. The numbers keep their
     /// last single-part values while the score is shown.
     void Paint(Surface& surface) const;
@@ -25,4 +30,5 @@ class StatusBar {
     const Melody& m_melody;
     std::int16_t m_firstVisibleSystem = 0;
     std::int16_t m_lastVisibleSystem = 0;
+    Zoom m_zoom;
 };

@@ -339,11 +339,46 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
     window.CmNew();
     for (const auto& [command, state] : menuStates()) {
         SCOPED_TRACE(command);
-        // A new melody has nothing to undo or redo yet.
+        // A new melody has nothing to undo or redo yet, and the zoom is at 100 %.
         const bool history = command == int(Command::Undo) || command == int(Command::Redo);
-        EXPECT_EQ(state, history ? MenuItemState::Grayed : MenuItemState::Enabled);
+        const bool smaller =
+            command == int(Command::ZoomOut) || command == int(Command::ActualSize);
+        EXPECT_EQ(state, history || smaller ? MenuItemState::Grayed : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 25u);
+    EXPECT_EQ(menuStates().size(), 28u);
+}
+
+TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    struct Step {
+        const char* name;
+        Command command;
+        int percent;
+    };
+    const Step steps[] = {
+        {"in to 150", Command::ZoomIn, 150},       {"in to 200", Command::ZoomIn, 200},
+        {"in to 300", Command::ZoomIn, 300},       {"in to 400", Command::ZoomIn, 400},
+        {"in stays at 400", Command::ZoomIn, 400}, {"out to 300", Command::ZoomOut, 300},
+        {"actual size", Command::ActualSize, 100}, {"out stays at 100", Command::ZoomOut, 100},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        window.dispatch(step.command);
+        EXPECT_EQ(window.editWindow().zoom().percent(), step.percent);
+        const auto state = [&](Command command) { return host.menuItem(int(command)); };
+        EXPECT_EQ(state(Command::ZoomIn),
+                  step.percent == 400 ? MenuItemState::Grayed : MenuItemState::Enabled);
+        EXPECT_EQ(state(Command::ZoomOut),
+                  step.percent == 100 ? MenuItemState::Grayed : MenuItemState::Enabled);
+        EXPECT_EQ(state(Command::ActualSize),
+                  step.percent == 100 ? MenuItemState::Grayed : MenuItemState::Enabled);
+    }
+}
+
+TEST_F(MainWindowTest, ZoomWaitsForAMelody) {
+    window.CmZoomIn();
+    EXPECT_EQ(window.editWindow().zoom().percent(), 100);
 }
 
 TEST_F(MainWindowTest, ResizingPlacesTheChildrenAndUpdatesTheMenu) {

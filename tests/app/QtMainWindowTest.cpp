@@ -4,15 +4,21 @@
 #include "model/ByteCursor.h"
 #include "symbols/PointObject.h"
 #include "symbols/SymbolRecords.h"
+#include "view/EditWindow.h"
 #include "view/EditingState.h"
 
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include <set>
 
@@ -57,7 +63,8 @@ TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheAcceleratorsAreKeys) {
     for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
         keys.insert(text(shortcut->key().toString()));
     EXPECT_EQ(keys, (std::set<std::string>{"Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del",
-                                           "Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z"}));
+                                           "Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z",
+                                           "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0"}));
     EXPECT_EQ(text(window.windowTitle()), "SORVEN");
     EXPECT_FALSE(window.windowIcon().isNull());
 }
@@ -69,10 +76,12 @@ TEST_F(QtMainWindowTest, NewEnablesTheMenuAndAFileIsSavedAndOpenedAgain) {
     newMelody();
     for (const QAction* popup : window.menuBar()->actions()) {
         for (const QAction* item : popup->menu()->actions()) {
-            // A new melody has nothing to undo or redo yet.
+            // A new melody has nothing to undo or redo yet, and the zoom is at 100 %.
             const bool history =
                 item->text().startsWith("&Undo") || item->text().startsWith("&Redo");
-            EXPECT_EQ(item->isEnabled(), !history) << text(item->text());
+            const bool smaller =
+                item->text().startsWith("Zoom &Out") || item->text().startsWith("&Actual Size");
+            EXPECT_EQ(item->isEnabled(), !history && !smaller) << text(item->text());
         }
     }
     EXPECT_EQ(text(window.windowTitle()), "SORVEN ");
@@ -124,6 +133,95 @@ TEST_F(QtMainWindowTest, AcceleratorsActOnlyWhileTheirMenuItemIsEnabled) {
     EXPECT_EQ(symbols.count(), 1);
     QTest::keyClick(&window, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(symbols.count(), 0);
+}
+
+TEST_F(QtMainWindowTest, TheSameClicksAt100And200PercentGiveTheSameMelody) {
+    EditingState& state = window.logic().editingState();
+    QWidget* client = window.editWindow().viewport();
+    // One session, in score pixels; at a zoom every point lands where it shows.
+    const auto session = [&](int percent) {
+        const auto at = [percent](int x, int y) {
+            return QPoint(x * percent / 100, y * percent / 100);
+        };
+        const auto click = [&](int x, int y) {
+            QTest::mouseClick(client, Qt::LeftButton, {}, at(x, y));
+        };
+        constexpr int left = Staff::DefaultLeft;
+        state.chooseTool(EditingTool::Pencil);
+        click(100, 100);
+        click(100, 160);
+        choose("Clefs");
+        scripted.modeless("D_CLEFS")->click(200);
+        click(left + 50, 65 + 12);
+        choose("Notes");
+        scripted.modeless("D_NOTES")->click(104);
+        for (const auto& [x, y] : {std::pair{100, 9}, {140, 15}, {180, 3}, {220, 21}, {260, 12}})
+            click(left + x, 65 + y);
+        click(left + 141, 125 + 13);
+        choose("Dynamics");
+        scripted.modeless("D_DYNAMICS")->click(504);
+        QTest::mousePress(client, Qt::LeftButton, {}, at(left + 90, 65 + 30));
+        QTest::mouseRelease(client, Qt::LeftButton, {}, at(left + 230, 65 + 30));
+        state.chooseTool(EditingTool::Eraser);
+        // The notes stand in the middle of their columns, 10 pixels right of where they were
+        // placed.
+        click(left + 150, 65 + 15);
+        QTest::mouseClick(client, Qt::RightButton, {}, at(left + 230, 65 + 21));
+        state.chooseTool(EditingTool::Hand);
+        QTest::mousePress(client, Qt::LeftButton, {}, at(left + 180, 65 + 3));
+        QTest::mouseRelease(client, Qt::LeftButton, {}, at(left + 200, 65 + 7));
+        return written(melody);
+    };
+    newMelody();
+    const std::vector<std::uint8_t> actualSize = session(100);
+    melody.setModified(false);
+    newMelody();
+    choose("Zoom &In\tCtrl++");
+    choose("Zoom &In\tCtrl++");
+    ASSERT_EQ(window.logic().editWindow().zoom().percent(), 200);
+    // Zooming kept the middle of the window in place; the session starts at the top left.
+    window.editWindow().horizontalScrollBar()->setValue(0);
+    window.editWindow().verticalScrollBar()->setValue(0);
+    const std::vector<std::uint8_t> zoomed = session(200);
+
+    EXPECT_EQ(zoomed, actualSize);
+    const Part& part = melody.parts().at(0);
+    ASSERT_EQ(part.staves().count(), 2);
+    // The clef, three of the five notes, and the second staff's note.
+    EXPECT_EQ(part.staves().at(0).pointObjects().count(), 4);
+    EXPECT_EQ(part.staves().at(0).continuousObjects().count(), 1);
+    EXPECT_EQ(part.staves().at(1).pointObjects().count(), 1);
+}
+
+TEST_F(QtMainWindowTest, TheKeysAndCtrlWithTheWheelZoom) {
+    newMelody();
+    const EditWindow& edit = window.logic().editWindow();
+    const auto wheel = [&](int angle) {
+        QWheelEvent event(
+            QPointF(50, 50), window.editWindow().viewport()->mapToGlobal(QPointF(50, 50)), {},
+            QPoint(0, angle), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.editWindow().viewport(), &event);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int percent;
+    };
+    const Step steps[] = {
+        {"Ctrl+=", [&] { QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier); }, 150},
+        {"Ctrl++", [&] { QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier); }, 200},
+        {"Ctrl+-", [&] { QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier); }, 150},
+        {"Ctrl+0", [&] { QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier); }, 100},
+        {"a notch up", [&] { wheel(120); }, 150},
+        {"half a notch up", [&] { wheel(60); }, 150},
+        {"the other half", [&] { wheel(60); }, 200},
+        {"two notches down", [&] { wheel(-240); }, 100},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(edit.zoom().percent(), step.percent);
+    }
 }
 
 TEST_F(QtMainWindowTest, ClosingAsksAboutAChangedMelody) {

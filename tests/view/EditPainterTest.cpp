@@ -68,7 +68,7 @@ class EditPainterTest : public ::testing::Test, protected Editing {
     }
 
     std::optional<VisibleSystems> paint(ScrollUnits scroll = {}, Size client = {640, 480}) {
-        return painter.Paint(surface, scroll, client);
+        return painter.Paint(surface, scroll, client, Zoom());
     }
 
     EditPainter painter{melody, selection};
@@ -140,7 +140,7 @@ TEST_F(EditPainterTest, AStaffCountsAsInTheWindowWhenItsTopLiesAboveMinus24AndBe
         RecordingSurface rowSurface;
         const EditPainter rowPainter(editing.melody, editing.selection);
         const VisibleSystems shown{1, 1};
-        EXPECT_EQ(rowPainter.Paint(rowSurface, {0, row.verticalScroll}, {640, row.height}),
+        EXPECT_EQ(rowPainter.Paint(rowSurface, {0, row.verticalScroll}, {640, row.height}, Zoom()),
                   row.shown ? shown : VisibleSystems{});
     }
 }

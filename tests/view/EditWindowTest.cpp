@@ -173,6 +173,69 @@ TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
     EXPECT_EQ(selection.endX(), 90);
 }
 
+TEST_F(EditWindowTest, AtAZoomTheRubberBandCoversTheScorePixelsOfTheDrag) {
+    state.chooseTool(EditingTool::Block);
+    addPart(melody, 1, {65});
+    window.setZoom(Zoom().in().in());
+    host.windows().setScrollPosition(Window::Edit, {});
+    host.clearLog();
+    const ScrollUnits scroll{1, 2};
+    press(41, 61, scroll);
+    move(121, 101, scroll);
+    release(121, 101, scroll);
+    EXPECT_EQ(host.log(),
+              (Lines{"setCapture Edit", "xorRectangle Edit 40 60 40 60",
+                     "xorRectangle Edit 40 60 120 100", "xorRectangle Edit 40 60 120 100",
+                     "dropXorRectangles Edit", "releaseCapture", "invalidate Edit erase"}));
+    EXPECT_EQ(selection.startX(), 70);
+    EXPECT_EQ(selection.endX(), 90);
+}
+
+TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
+    addPart(melody, 1, {65, 130, 195});
+    host.windows().setScrollRange(Window::Edit, {20, 100});
+    struct Case {
+        const char* name;
+        ScrollUnits before;
+        int stepsIn;
+        ScrollUnits after;
+    };
+    // The window is 640 x 480: at 100 % its middle is 320 right and 240 down of its corner,
+    // at 200 % 160 and 120, at 150 % 213 and 160.
+    const Case cases[] = {
+        {"in from the corner", {0, 0}, 2, {2, 6}},
+        {"in from further on", {3, 10}, 2, {5, 16}},
+        {"in by a step", {3, 10}, 1, {4, 14}},
+        {"at 100 % nothing moves", {3, 10}, 0, {3, 10}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        window.setZoom(Zoom());
+        host.windows().setScrollPosition(Window::Edit, row.before);
+        Zoom zoom;
+        for (int k = 0; k < row.stepsIn; ++k)
+            zoom = zoom.in();
+        window.setZoom(zoom);
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.after);
+        EXPECT_EQ(window.zoom(), zoom);
+    }
+    // And back out to where it started.
+    window.setZoom(Zoom());
+    EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{3, 10}));
+}
+
+TEST_F(EditWindowTest, AZoomedPaintScalesTheSurfaceAndShowsOnlyWhatFits) {
+    addPart(melody, 1, {65, 130, 195, 260});
+    window.setZoom(Zoom().in().in());
+    RecordingSurface surface;
+    window.Paint(surface, {1, 1});
+    EXPECT_EQ(surface.calls().at(0), "setOrigin -160 -40");
+    EXPECT_EQ(surface.calls().at(1), "setZoom 200");
+    // 480 pixels at 200 % show the score from 20 to 260 down: the fourth staff starts below.
+    EXPECT_EQ(statusBar.firstVisibleSystem(), 1);
+    EXPECT_EQ(statusBar.lastVisibleSystem(), 3);
+}
+
 // The rectangles stay where they were drawn on the window while the picture scrolls under
 // them, so each scroll drops them and draws the band again at its corners' new place.
 TEST_F(EditWindowTest, AScrollDuringABlockDragDrawsTheBandAgainWhereItNowLies) {

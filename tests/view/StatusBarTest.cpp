@@ -72,6 +72,35 @@ TEST(StatusBarTest, TheLineTellsThePartAndItsSystemsOrWhyNothingCanBeEdited) {
     }
 }
 
+TEST(StatusBarTest, ASecondLineShowsTheZoomUnlessItIs100Percent) {
+    struct Row {
+        const char* name;
+        int stepsIn;
+        Lines zoomLines;
+    };
+    const Row rows[] = {
+        {"100 %", 0, {}},
+        {"150 %", 1, {"moveTo 2 17", "textFromCurrentPosition \"Zoom 150 %\""}},
+        {"400 %", 4, {"moveTo 2 17", "textFromCurrentPosition \"Zoom 400 %\""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Melody melody;
+        StatusBar bar(melody);
+        Zoom zoom;
+        for (int k = 0; k < row.stepsIn; ++k)
+            zoom = zoom.in();
+        bar.SetZoom(zoom);
+        RecordingSurface surface;
+        bar.Paint(surface);
+        Lines expected{"selectBrush Window", "moveTo 2 2",
+                       "textFromCurrentPosition \"No Melody is being Edited.\""};
+        expected.insert(expected.end(), row.zoomLines.begin(), row.zoomLines.end());
+        expected.push_back("selectBrush White");
+        EXPECT_EQ(surface.calls(), expected);
+    }
+}
+
 TEST(StatusBarTest, TheNumbersStartAtZero) {
     Melody melody;
     const StatusBar bar(melody);

@@ -3,6 +3,7 @@
 #include "platform/qt/Latin1.h"
 #include "resources/Artwork.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -118,6 +119,11 @@ void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
 
 void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     const QPointF end(x, y);
+    if (m_zoom != 1) {
+        zoomedLine(m_position.toPoint(), end.toPoint());
+        m_position = end;
+        return;
+    }
     const QPoint from = m_painter.transform().map(m_position).toPoint();
     const QPoint to = m_painter.transform().map(end).toPoint();
     m_position = end;
@@ -153,6 +159,38 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
         }
     }
     m_painter.restore();
+}
+
+void QtSurface::zoomedLine(QPoint from, QPoint to) {
+    // Every logical pixel of the 1x line, each filled as a zoomed square, so the line is as
+    // thick as a picture's one-pixel stroke beside it.
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = to.x() > from.x() ? 1 : -1;
+    const int stepY = to.y() > from.y() ? 1 : -1;
+    if (dy == 0) {
+        const int left = stepX > 0 ? from.x() : to.x() + 1;
+        m_painter.fillRect(QRectF(left, from.y(), dx, 1), Qt::black);
+        return;
+    }
+    if (dx == 0) {
+        const int top = stepY > 0 ? from.y() : to.y() + 1;
+        m_painter.fillRect(QRectF(from.x(), top, 1, -dy), Qt::black);
+        return;
+    }
+    int error = dx + dy;
+    for (QPoint pixel = from; pixel != to;) {
+        m_painter.fillRect(QRectF(pixel, QSizeF(1, 1)), Qt::black);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            pixel.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            pixel.ry() += stepY;
+        }
+    }
 }
 
 void QtSurface::rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
@@ -223,6 +261,13 @@ void QtSurface::setScale(Size window, Size viewport) {
     applyTransform();
 }
 
+void QtSurface::setZoom(int percent) {
+    if (percent <= 0)
+        return;
+    m_zoom = percent / 100.0;
+    applyTransform();
+}
+
 Size QtSurface::deviceSize() const {
     const QPaintDevice* device = m_painter.device();
     if (device == nullptr)
@@ -246,12 +291,17 @@ double QtSurface::drawText(double x, double y, std::string_view text) {
     const QPointF topLeft = m_painter.transform().map(QPointF(x, y));
     m_painter.save();
     m_painter.resetTransform();
+    if (m_zoom != 1) {
+        QFont font = m_painter.font();
+        font.setPointSizeF(font.pointSizeF() * m_zoom);
+        m_painter.setFont(font);
+    }
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     m_painter.setPen(Qt::black);
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), string);
     const double advance = metrics.horizontalAdvance(string);
     m_painter.restore();
-    return advance / m_scaleX;
+    return advance / (m_scaleX * m_zoom);
 }
 
 void QtSurface::drawImage(const QImage& image, int x, int y) {
@@ -259,5 +309,11 @@ void QtSurface::drawImage(const QImage& image, int x, int y) {
 }
 
 void QtSurface::applyTransform() {
-    m_painter.setTransform(QTransform(m_scaleX, 0, 0, m_scaleY, m_originX, m_originY));
+    // Under a zoom, the logical pixel x covers the device pixels from floor(x * z) on, as
+    // the edit window maps the mouse back. Qt fills the pixels whose centres an edge passes
+    // and rounds the corners it is given; a quarter pixel to the left and up makes both give
+    // the floor for every zoom whose products end in .0 or .5.
+    const double shift = m_zoom != 1 ? -0.25 : 0;
+    m_painter.setTransform(QTransform(m_scaleX * m_zoom, 0, 0, m_scaleY * m_zoom, m_originX + shift,
+                                      m_originY + shift));
 }

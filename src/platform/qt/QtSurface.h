@@ -2,6 +2,7 @@
 
 #include "platform/Surface.h"
 
+#include <QPoint>
 #include <QTransform>
 
 class QImage;
@@ -17,7 +18,8 @@ class QPainter;
 /// and printer engines (the printout never inverts).
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
-/// size: only positions are scaled, as with the printer's stock pen and font.
+/// size: only positions are scaled, as with the printer's stock pen and font. Under setZoom
+/// lines and text grow with the pictures, as if the 1x drawing were looked at enlarged.
 class QtSurface final : public Surface {
   public:
     explicit QtSurface(QPainter& painter);
@@ -38,6 +40,7 @@ class QtSurface final : public Surface {
     void drawIcon(std::string_view name, std::int16_t x, std::int16_t y) override;
     void setOrigin(std::int16_t dx, std::int16_t dy) override;
     void setScale(Size window, Size viewport) override;
+    void setZoom(int percent) override;
     [[nodiscard]] Size deviceSize() const override;
 
   private:
@@ -48,6 +51,8 @@ class QtSurface final : public Surface {
     double drawText(double x, double y, std::string_view text);
     void drawImage(const QImage& image, int x, int y);
     void applyTransform();
+    /// A line of logical pixels under the zoom, the end point left out.
+    void zoomedLine(QPoint from, QPoint to);
 
     QPainter& m_painter;
     bool m_hasRasterOps;
@@ -57,4 +62,5 @@ class QtSurface final : public Surface {
     double m_originY = 0;
     double m_scaleX = 1;
     double m_scaleY = 1;
+    double m_zoom = 1;
 };

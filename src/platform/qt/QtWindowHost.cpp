@@ -167,6 +167,14 @@ ScrollUnits QtWindowHost::scrollPosition(Window window) const {
                        units(area->verticalScrollBar()->value())};
 }
 
+void QtWindowHost::setScrollPosition(Window window, ScrollUnits position) {
+    QAbstractScrollArea* area = scrollArea(window);
+    if (area == nullptr)
+        return;
+    area->horizontalScrollBar()->setValue(position.horizontal);
+    area->verticalScrollBar()->setValue(position.vertical);
+}
+
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint || m_paintingUnderOverlay)
         return false;

@@ -52,6 +52,7 @@ class QtWindowHost final : public QObject, public WindowHost {
     void setScrollRange(Window window, ScrollUnits range) override;
     [[nodiscard]] ScrollUnits scrollRange(Window window) const override;
     [[nodiscard]] ScrollUnits scrollPosition(Window window) const override;
+    void setScrollPosition(Window window, ScrollUnits position) override;
 
     /// The widget that shows the window's client area: a scroll area's viewport.
     [[nodiscard]] QWidget* clientWidget(Window window) const;

@@ -80,3 +80,7 @@ void RecordingSurface::setScale(Size window, Size viewport) {
     m_calls.push_back(
         callLine("setScale", window.width, window.height, viewport.width, viewport.height));
 }
+
+void RecordingSurface::setZoom(int percent) {
+    m_calls.push_back(callLine("setZoom", percent));
+}

@@ -10,8 +10,8 @@
 /// "lineTo 38 40", "rectangle 1 2 3 4", "selectBrush Black", "invertRect 1 2 3 4",
 /// "fillSolid 1 2 3 4 Window", "text 10 20 \"Allegro\"",
 /// "textFromCurrentPosition \"Current part: \"", "drawIcon PENCIL 31 0",
-/// "setOrigin -160 -60", "setScale 496 200 4960 720" (window, then viewport extents).
-/// Looking a picture up is not a drawing and is not logged; it answers what the artwork has.
+/// "setOrigin -160 -60", "setScale 496 200 4960 720" (window, then viewport extents), "setZoom
+/// 200". Looking a picture up is not a drawing and is not logged; it answers what the artwork has.
 class RecordingSurface final : public Surface {
   public:
     explicit RecordingSurface(Size deviceSize = {640, 480});
@@ -38,6 +38,7 @@ class RecordingSurface final : public Surface {
     void drawIcon(std::string_view name, std::int16_t x, std::int16_t y) override;
     void setOrigin(std::int16_t dx, std::int16_t dy) override;
     void setScale(Size window, Size viewport) override;
+    void setZoom(int percent) override;
     [[nodiscard]] Size deviceSize() const override { return m_deviceSize; }
 
   private:

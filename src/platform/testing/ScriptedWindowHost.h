@@ -18,8 +18,6 @@ class ScriptedWindowHost final : public WindowHost {
     explicit ScriptedWindowHost(CallLog& log) : m_log(log) {}
 
     void setClientSize(Window window, Size size) { state(window).clientSize = size; }
-    /// The user scrolls the window; the position stops at 0 and at the range.
-    void setScrollPosition(Window window, ScrollUnits position);
     /// The menu item's last state, or none when it was never set.
     [[nodiscard]] std::optional<MenuItemState> menuItem(int command) const;
     /// The menu item's last text, or none when it was never set.
@@ -56,6 +54,8 @@ class ScriptedWindowHost final : public WindowHost {
     void setScrollRange(Window window, ScrollUnits range) override;
     [[nodiscard]] ScrollUnits scrollRange(Window window) const override;
     [[nodiscard]] ScrollUnits scrollPosition(Window window) const override;
+    /// Also the user scrolling the window; not logged.
+    void setScrollPosition(Window window, ScrollUnits position) override;
 
   private:
     struct WindowState {

@@ -88,6 +88,27 @@ TYPED_TEST(WindowHostTest, ScrollPositionStaysBetween0AndTheRange) {
     }
 }
 
+TYPED_TEST(WindowHostTest, TheEditorScrollsWithinTheRange) {
+    struct Case {
+        const char* name;
+        ScrollUnits to;
+        ScrollUnits positionAfter;
+    };
+    const Case cases[] = {
+        {"inside the range", {3, 7}, {3, 7}},   {"at the range", {11, 32}, {11, 32}},
+        {"past the range", {12, 33}, {11, 32}}, {"at the start", {0, 0}, {0, 0}},
+        {"before the start", {-1, -1}, {0, 0}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        WindowHost& windows = this->side.windows;
+        windows.setScrollRange(Window::Edit, {11, 32});
+        windows.setScrollPosition(Window::Edit, row.to);
+
+        EXPECT_EQ(windows.scrollPosition(Window::Edit), row.positionAfter);
+    }
+}
+
 TYPED_TEST(WindowHostTest, OnlyTheEditWindowScrolls) {
     WindowHost& windows = this->side.windows;
     windows.setScrollRange(Window::Main, {11, 32});
