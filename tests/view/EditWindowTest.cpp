@@ -175,7 +175,7 @@ TEST_F(EditWindowTest, TheRubberBandIsDrawnByExclusiveOrInClientCoordinates) {
 
 TEST_F(EditWindowTest, AtAZoomTheRubberBandCoversTheScorePixelsOfTheDrag) {
     state.chooseTool(EditingTool::Block);
-    addPart(melody, 1, {65});
+    MelodyBuilder(melody).part().staves({65});
     window.setZoom(Zoom().in().in());
     host.windows().setScrollPosition(Window::Edit, {});
     host.clearLog();
@@ -192,7 +192,7 @@ TEST_F(EditWindowTest, AtAZoomTheRubberBandCoversTheScorePixelsOfTheDrag) {
 }
 
 TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
-    addPart(melody, 1, {65, 130, 195});
+    MelodyBuilder(melody).part().staves({65, 130, 195});
     host.windows().setScrollRange(Window::Edit, {20, 100});
     struct Case {
         const char* name;
@@ -225,7 +225,7 @@ TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
 }
 
 TEST_F(EditWindowTest, AZoomedPaintScalesTheSurfaceAndShowsOnlyWhatFits) {
-    addPart(melody, 1, {65, 130, 195, 260});
+    MelodyBuilder(melody).part().staves({65, 130, 195, 260});
     window.setZoom(Zoom().in().in());
     RecordingSurface surface;
     window.Paint(surface, {1, 1});
