@@ -27,6 +27,7 @@ enum class Command : int {
     Delete = 104,
     Undo = 105,
     Redo = 106,
+    ExportMusicXml = 8,
     ZoomIn = 121,
     ZoomOut = 122,
     ActualSize = 123,

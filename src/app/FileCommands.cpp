@@ -7,6 +7,8 @@
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "model/Melody.h"
+#include "musicxml/ExportWarnings.h"
+#include "musicxml/MusicXmlExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileAccess.h"
 #include "platform/Host.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::string_view ScoreExtension = ".SRN";
 constexpr std::string_view MidiExtension = ".MID";
+constexpr std::string_view MusicXmlExtension = ".musicxml";
 
 /// The export's own message without the line breaks around some of them.
 std::string midiMessage(const MidiError& error) {
@@ -196,6 +199,31 @@ void FileCommands::CmCreateMidi() {
     }();
     if (error)
         showFailure(midiMessage(*error) + "\n" + path + ": " + error->reason);
+}
+
+void FileCommands::CmExportMusicXml() {
+    const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
+        {.title = "Export MusicXML", .filter = "*.musicxml", .name = m_rememberedName});
+    if (!chosen)
+        return;
+    const std::string path = withDefaultExtension(*chosen, MusicXmlExtension);
+    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
+        return;
+    ExportWarnings warnings;
+    const std::optional<FileError> error = [&] {
+        const WaitCursor waiting(m_host.cursors());
+        return MusicXmlExport::CreateFile(m_melody, path, warnings);
+    }();
+    if (error) {
+        showFailure("The melody could not be exported to " + path + ":\n" + error->reason());
+        return;
+    }
+    // The file is made all the same; the user learns what it could not hold as it was.
+    if (!warnings.empty())
+        m_host.messages().messageBox({.owner = Window::Main,
+                                      .text = path + ": " + warnings.summary(),
+                                      .caption = "Warning",
+                                      .icon = Icon::Exclamation});
 }
 
 void FileCommands::showFailure(const std::string& text) {

@@ -27,6 +27,9 @@ class FileCommands {
     void CmSave();
     void CmSaveAs();
     void CmCreateMidi();
+    /// As Create MIDI, into a MusicXML file; what the file could not hold as the melody has
+    /// it is told in a box after the export.
+    void CmExportMusicXml();
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path);

@@ -69,6 +69,8 @@ void MainWindow::dispatch(Command command) {
         return CmPrinterSetup();
     case Command::CreateMidi:
         return CmCreateMidi();
+    case Command::ExportMusicXml:
+        return m_fileCommands.CmExportMusicXml();
     case Command::MidiSetup:
         return CmMidiSetup();
     case Command::Cut:

@@ -18,6 +18,7 @@ constexpr std::array fileItems{
     MenuItem{Command::PrinterSetup, "P&rinter Setup...", Grayed},
     Separator,
     MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},
+    MenuItem{Command::ExportMusicXml, "Export Music&XML...", Grayed},
     MenuItem{Command::MidiSetup, "&Midi Setup...", Grayed},
     Separator,
     MenuItem{Command::Exit, "E&xit\tCtrl+X", Enabled},

@@ -345,7 +345,7 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
             command == int(Command::ZoomOut) || command == int(Command::ActualSize);
         EXPECT_EQ(state, history || smaller ? MenuItemState::Grayed : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 28u);
+    EXPECT_EQ(menuStates().size(), 29u);
 }
 
 TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {
@@ -525,6 +525,25 @@ TEST_F(MainWindowTest, OpenOfSomethingThatIsNotAScoreFileAsksFirstThenFindsItInv
         EXPECT_EQ(window.rememberedName(), fs::path(name).stem().string());
         fs::remove(directory / "old.SRN");
     }
+}
+
+TEST_F(MainWindowTest, ExportMusicXmlWritesTheFileOrSaysWhyNot) {
+    openModifiedOld();
+    host.queueFile(directory / "tune");
+    window.dispatch(Command::ExportMusicXml);
+    EXPECT_TRUE(logHas(host, "chooseFileToSave \"Export MusicXML\" \"*.musicxml\" \"old\""));
+    const std::vector<std::uint8_t> file = fileBytes(directory / "tune.musicxml");
+    EXPECT_EQ(std::string(file.begin(), file.begin() + std::min<std::size_t>(5, file.size())),
+              "<?xml");
+    EXPECT_TRUE(melody.modified()) << "an export changes nothing of the melody";
+
+    const std::string missing = directory / "missing/tune.musicxml";
+    host.queueFile(missing);
+    host.queueAnswer(Answer::Yes);
+    window.dispatch(Command::ExportMusicXml);
+    ASSERT_FALSE(host.shownMessages().empty());
+    EXPECT_EQ(host.shownMessages().back().text,
+              "The melody could not be exported to " + missing + ":\nNo such file or directory");
 }
 
 TEST_F(MainWindowTest, SaveAfterAFailedSaveTriesTheSameFileAgain) {
