@@ -55,14 +55,10 @@ TEST(ZoomTest, MappingAtTheEdgesOfAPixel) {
         int score;
     };
     const Case cases[] = {
-        {"150 %, the only pixel of 0", 1, 0, 0},
-        {"150 %, first pixel of 1", 1, 1, 1},
-        {"150 %, second pixel of 1", 1, 2, 1},
-        {"150 %, the only pixel of 2", 1, 3, 2},
-        {"200 %, last pixel of 0", 2, 1, 0},
-        {"200 %, first pixel of 1", 2, 2, 1},
-        {"left of the corner", 2, -1, -1},
-        {"two left of the corner", 2, -2, -1},
+        {"150 %, the only pixel of 0", 1, 0, 0}, {"150 %, first pixel of 1", 1, 1, 1},
+        {"150 %, second pixel of 1", 1, 2, 1},   {"150 %, the only pixel of 2", 1, 3, 2},
+        {"200 %, last pixel of 0", 2, 1, 0},     {"200 %, first pixel of 1", 2, 2, 1},
+        {"left of the corner", 2, -1, -1},       {"two left of the corner", 2, -2, -1},
         {"three left of the corner", 2, -3, -2},
     };
     for (const Case& row : cases) {
