@@ -192,7 +192,11 @@ TEST_F(EditWindowTest, AtAZoomTheRubberBandCoversTheScorePixelsOfTheDrag) {
 }
 
 TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
-    MelodyBuilder(melody).part().staves({65, 130, 195});
+    // A part far longer and wider than the window, so that the middle can stay where it was.
+    std::vector<int> tops;
+    for (int top = 65; top < 3000; top += 65)
+        tops.push_back(top);
+    MelodyBuilder(melody).staffWidth(880).part().staves(tops);
     host.windows().setScrollRange(Window::Edit, {20, 100});
     struct Case {
         const char* name;
@@ -222,6 +226,15 @@ TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
     // And back out to where it started.
     window.setZoom(Zoom());
     EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{3, 10}));
+}
+
+TEST_F(EditWindowTest, AZoomNeverScrollsPastTheEndOfTheScore) {
+    // Three staves of 496: at 200 % the window shows 320 x 240 score pixels, and the score
+    // ends at 560 across and 260 down, so the middle kept would show blank space.
+    MelodyBuilder(melody).part().staves({65, 130, 195});
+    host.windows().setScrollRange(Window::Edit, {20, 100});
+    window.setZoom(Zoom().in().in());
+    EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{2, 1}));
 }
 
 TEST_F(EditWindowTest, AZoomedPaintScalesTheSurfaceAndShowsOnlyWhatFits) {
