@@ -149,7 +149,8 @@ def choose_file(session, title, name):
 
 def exit_editor(session, expect_question):
     print("File > Exit")
-    session.menu("f", ["x"])
+    # Exit shares its X with Export MusicXML, which comes first: the second press reaches it.
+    session.menu("f", ["x", "x", "Return"])
     if expect_question:
         session.wait_active("Warning")
         session.key("n")
