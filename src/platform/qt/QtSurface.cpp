@@ -74,6 +74,27 @@ const QImage& cachedPictureImage(const Picture& picture, int width, int height,
     return found->second;
 }
 
+/// Bresenham from the start, stopping before the end point.
+template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, const Plot& plot) {
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = to.x() > from.x() ? 1 : -1;
+    const int stepY = to.y() > from.y() ? 1 : -1;
+    int error = dx + dy;
+    for (QPoint pixel = from; pixel != to;) {
+        plot(pixel);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            pixel.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            pixel.ry() += stepY;
+        }
+    }
+}
+
 std::int16_t clamp16(int value) {
     return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
 }
@@ -139,24 +160,9 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
         // On PDF and printer pages a line stays one line, however far the scale stretches it.
         m_painter.drawLine(from, to);
     } else {
-        // Bresenham from the start, stopping before the end point.
-        const int dx = std::abs(to.x() - from.x());
-        const int dy = -std::abs(to.y() - from.y());
-        const int stepX = to.x() > from.x() ? 1 : -1;
-        const int stepY = to.y() > from.y() ? 1 : -1;
-        int error = dx + dy;
-        for (QPoint pixel = from; pixel != to;) {
+        forEachLinePixel(from, to, [&](QPoint pixel) {
             m_painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
-            const int doubled = 2 * error;
-            if (doubled >= dy) {
-                error += dy;
-                pixel.rx() += stepX;
-            }
-            if (doubled <= dx) {
-                error += dx;
-                pixel.ry() += stepY;
-            }
-        }
+        });
     }
     m_painter.restore();
 }
@@ -178,19 +184,9 @@ void QtSurface::zoomedLine(QPoint from, QPoint to) {
         m_painter.fillRect(QRectF(from.x(), top, 1, -dy), Qt::black);
         return;
     }
-    int error = dx + dy;
-    for (QPoint pixel = from; pixel != to;) {
+    forEachLinePixel(from, to, [&](QPoint pixel) {
         m_painter.fillRect(QRectF(pixel, QSizeF(1, 1)), Qt::black);
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            pixel.rx() += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            pixel.ry() += stepY;
-        }
-    }
+    });
 }
 
 void QtSurface::rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
