@@ -71,30 +71,16 @@ void writeTempo(XmlWriter& xml, const Melody& melody, ExportWarnings& warnings) 
 }
 
 /// The measures of one system, the staves of each measure one after the other: every staff is
-/// filled up to the longest, and the next goes back to the measure's start.
+/// filled up to the measure's length, and the next goes back to the measure's start.
 class SystemMeasures {
   public:
-    explicit SystemMeasures(std::vector<std::vector<StaffMeasure>> staves)
-        : m_staves(std::move(staves)) {}
+    SystemMeasures(std::vector<std::vector<StaffMeasure>> staves, std::vector<std::int64_t> lengths)
+        : m_staves(std::move(staves)), m_lengths(std::move(lengths)) {}
 
-    [[nodiscard]] std::size_t count() const {
-        std::size_t count = 0;
-        for (const auto& staff : m_staves)
-            count = std::max(count, staff.size());
-        return count;
-    }
-
-    [[nodiscard]] std::int64_t length(std::size_t measure) const {
-        std::int64_t length = 0;
-        for (const auto& staff : m_staves) {
-            if (measure < staff.size())
-                length = std::max(length, staff[measure].length);
-        }
-        return length;
-    }
+    [[nodiscard]] std::size_t count() const { return m_lengths.size(); }
 
     void write(XmlWriter& xml, std::size_t measure) const {
-        const std::int64_t length = this->length(measure);
+        const std::int64_t length = m_lengths[measure];
         for (std::size_t s = 0; s < m_staves.size(); ++s) {
             const std::vector<StaffMeasure>& staff = m_staves[s];
             std::int64_t written = 0;
@@ -128,47 +114,125 @@ class SystemMeasures {
 
   private:
     std::vector<std::vector<StaffMeasure>> m_staves;
+    std::vector<std::int64_t> m_lengths;
 };
 
-void writePart(XmlWriter& xml, const Melody& melody, int index, ExportWarnings& warnings) {
-    const Part& part = melody.parts().at(index);
+/// The times at which measures end, shared by every part, and the time the longest part ends.
+/// The importer keeps one measure length across all parts, so a part's measure k must start
+/// where every other part's does: each part's bar lines and each system's start cut all parts.
+struct Timeline {
+    std::vector<std::int64_t> cuts;
+    std::int64_t end = 0;
+};
+
+/// Walks each system's staves from the system's start; the system ends with its longest staff,
+/// as the MIDI export plays them. Gives each staff's measures to `use`.
+template <typename Use>
+std::int64_t walkSystems(const Part& part, const std::vector<std::int64_t>& cuts,
+                         ExportWarnings& warnings, Use use) {
     // The file reader refuses a multiplicity below 1; a part made empty for it to fill has 0.
     const int multiplicity = std::max<int>(part.multiplicity(), 1);
     const auto& staves = part.staves();
-    xml.open("part", {{"id", partId(index)}});
     PitchWalk pitches;
     int wedgeNumber = 0;
-    int measureNumber = 0;
-    auto openMeasure = [&] {
-        xml.open("measure", {{"number", std::to_string(++measureNumber)}});
-        if (measureNumber > 1)
-            return;
-        xml.open("attributes");
-        xml.element("divisions", std::to_string(StaffMeasures::Divisions));
-        if (multiplicity > 1)
-            xml.element("staves", std::to_string(multiplicity));
-        xml.close();
-        if (index == 0)
-            writeTempo(xml, melody, warnings);
-    };
+    std::int64_t time = 0;
     for (int first = 0; first < staves.count(); first += multiplicity) {
         std::vector<std::vector<StaffMeasure>> system;
+        std::int64_t end = time;
         for (int i = first; i < std::min(first + multiplicity, staves.count()); ++i) {
-            StaffMeasures walk(pitches, warnings, i - first + 1, wedgeNumber);
-            system.push_back(walk.walk(staves.at(i)));
+            StaffMeasures walk(pitches, warnings, i - first + 1, wedgeNumber, cuts);
+            system.push_back(walk.walk(staves.at(i), time));
+            std::int64_t staffEnd = time;
+            for (const StaffMeasure& measure : system.back())
+                staffEnd += measure.length;
+            end = std::max(end, staffEnd);
         }
-        const SystemMeasures measures(std::move(system));
+        use(std::move(system), time, end);
+        time = end;
+    }
+    return time;
+}
+
+Timeline timelineOf(const Melody& melody) {
+    Timeline timeline;
+    // The walks are repeated for the file; what they count is counted then.
+    ExportWarnings uncounted;
+    for (const Part& part : melody.parts()) {
+        const std::int64_t end =
+            walkSystems(part, {}, uncounted,
+                        [&](const std::vector<std::vector<StaffMeasure>>& system,
+                            std::int64_t start, std::int64_t) {
+                            timeline.cuts.push_back(start);
+                            for (const auto& staff : system) {
+                                std::int64_t time = start;
+                                for (const StaffMeasure& measure : staff) {
+                                    time += measure.length;
+                                    timeline.cuts.push_back(time);
+                                }
+                            }
+                        });
+        timeline.end = std::max(timeline.end, end);
+    }
+    std::ranges::sort(timeline.cuts);
+    timeline.cuts.erase(std::unique(timeline.cuts.begin(), timeline.cuts.end()),
+                        timeline.cuts.end());
+    return timeline;
+}
+
+/// The lengths of the shared measures from start to end; a system that takes no time is one
+/// measure of no length, which holds its clefs and directions.
+std::vector<std::int64_t> measureLengths(const Timeline& timeline, std::int64_t start,
+                                         std::int64_t end) {
+    std::vector<std::int64_t> lengths;
+    std::int64_t time = start;
+    for (const std::int64_t cut : timeline.cuts) {
+        if (cut > time && cut <= end) {
+            lengths.push_back(cut - time);
+            time = cut;
+        }
+    }
+    if (time < end)
+        lengths.push_back(end - time);
+    return lengths;
+}
+
+void writePart(XmlWriter& xml, const Melody& melody, const Timeline& timeline, int index,
+               ExportWarnings& warnings) {
+    const Part& part = melody.parts().at(index);
+    const int multiplicity = std::max<int>(part.multiplicity(), 1);
+    xml.open("part", {{"id", partId(index)}});
+    int measureNumber = 0;
+    auto writeMeasures = [&](const SystemMeasures& measures) {
         for (std::size_t m = 0; m < measures.count(); ++m) {
-            openMeasure();
+            xml.open("measure", {{"number", std::to_string(++measureNumber)}});
+            if (measureNumber == 1) {
+                xml.open("attributes");
+                xml.element("divisions", std::to_string(StaffMeasures::Divisions));
+                if (multiplicity > 1)
+                    xml.element("staves", std::to_string(multiplicity));
+                xml.close();
+                if (index == 0)
+                    writeTempo(xml, melody, warnings);
+            }
             measures.write(xml, m);
             xml.close();
         }
-    }
+    };
+    const std::int64_t end = walkSystems(
+        part, timeline.cuts, warnings,
+        [&](std::vector<std::vector<StaffMeasure>> system, std::int64_t start, std::int64_t end) {
+            std::vector<std::int64_t> lengths = measureLengths(timeline, start, end);
+            if (lengths.empty())
+                lengths.push_back(0);
+            writeMeasures(SystemMeasures(std::move(system), std::move(lengths)));
+        });
+    // Rests up to the end of the longest part, which the importer would add on its own.
+    const auto staves = static_cast<std::size_t>(multiplicity);
+    writeMeasures(SystemMeasures(std::vector<std::vector<StaffMeasure>>(staves),
+                                 measureLengths(timeline, end, timeline.end)));
     // A part holds at least one measure.
-    if (measureNumber == 0) {
-        openMeasure();
-        xml.close();
-    }
+    if (measureNumber == 0)
+        writeMeasures(SystemMeasures(std::vector<std::vector<StaffMeasure>>(staves), {0}));
     xml.close();
 }
 
@@ -181,8 +245,9 @@ std::string MusicXmlExport::write(const Melody& melody, ExportWarnings& warnings
              R"( "http://www.musicxml.org/dtds/partwise.dtd">)");
     xml.open("score-partwise", {{"version", "3.1"}});
     writePartList(xml, melody, warnings);
+    const Timeline timeline = timelineOf(melody);
     for (int i = 0; i < melody.parts().count(); ++i)
-        writePart(xml, melody, i, warnings);
+        writePart(xml, melody, timeline, i, warnings);
     xml.close();
     return xml.text();
 }

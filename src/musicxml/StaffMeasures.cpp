@@ -25,13 +25,16 @@ struct TypeName {
     std::string_view name;
 };
 
-constexpr std::array<TypeName, 6> typeNames{{
+constexpr std::array<TypeName, 9> typeNames{{
     {256, "whole"},
     {128, "half"},
     {64, "quarter"},
     {32, "eighth"},
     {16, "16th"},
     {8, "32nd"},
+    {4, "64th"},
+    {2, "128th"},
+    {1, "256th"},
 }};
 
 struct TimeSignature {
@@ -84,14 +87,18 @@ std::int16_t dotsOf(const PointObject& symbol) {
     return 0;
 }
 
+const TypeName& nearestType(std::int64_t duration) {
+    return *std::ranges::min_element(
+        typeNames, {}, [&](const TypeName& type) { return std::abs(type.duration - duration); });
+}
+
 /// The written note value nearest to the symbol's own duration; dots as the symbol has them.
 void writeType(XmlWriter& xml, const PointObject& symbol, ExportWarnings& warnings) {
     const std::int16_t duration = symbol.duration();
-    const auto nearest = std::ranges::min_element(
-        typeNames, {}, [&](const TypeName& type) { return std::abs(type.duration - duration); });
-    if (nearest->duration != duration)
+    const TypeName& nearest = nearestType(duration);
+    if (nearest.duration != duration)
         warnings.countReplacedValue();
-    xml.element("type", nearest->name);
+    xml.element("type", nearest.name);
     // The editor makes at most one dot; a damaged file's many dots show as three.
     constexpr std::int16_t mostDots = 3;
     const std::int16_t dots = dotsOf(symbol);
@@ -137,12 +144,14 @@ std::string sanitizedText(std::string_view text, ExportWarnings& warnings) {
 } // namespace
 
 StaffMeasures::StaffMeasures(PitchWalk& pitches, ExportWarnings& warnings, int staffNumber,
-                             int& wedgeNumber)
+                             int& wedgeNumber, const std::vector<std::int64_t>& cuts)
     : m_pitches(pitches), m_warnings(warnings), m_staffNumber(staffNumber),
-      m_wedgeNumber(wedgeNumber) {}
+      m_wedgeNumber(wedgeNumber), m_cuts(cuts) {}
 
-std::vector<StaffMeasure> StaffMeasures::walk(const Staff& staff) {
+std::vector<StaffMeasure> StaffMeasures::walk(const Staff& staff, std::int64_t start) {
     m_measures.assign(1, StaffMeasure{});
+    m_time = start;
+    m_measureStart = start;
     m_width = staff.width();
     m_pitches.startStaff();
     collectWedges(staff);
@@ -151,18 +160,20 @@ std::vector<StaffMeasure> StaffMeasures::walk(const Staff& staff) {
         const PointObject& symbol = symbols.at(i);
         if (symbol.x() < 0 || symbol.x() > m_width)
             m_warnings.countUnreachedPosition();
+        if (symbol.x() != m_previousPosition)
+            writeChord();
         writeWedges(symbol.x());
         writeSymbol(symbol);
     }
-    settleChord();
+    writeChord();
     for (std::size_t i = m_nextWedge; i < m_wedges.size(); ++i) {
         if (m_wedges[i].x > m_width)
             m_warnings.countUnreachedPosition();
     }
     writeWedges(std::numeric_limits<int>::max());
-    m_measures.back().length = m_time;
+    m_measures.back().length = m_time - m_measureStart;
     // What follows the last bar line without taking time belongs to the measure before it.
-    if (m_measures.size() > 1 && m_time == 0 && !m_measureHasNotes) {
+    if (m_measures.size() > 1 && m_time == m_measureStart && !m_measureHasNotes) {
         const StaffMeasure last = std::move(m_measures.back());
         m_measures.pop_back();
         m_measures.back().body += last.body;
@@ -221,10 +232,10 @@ void StaffMeasures::writeSymbol(const PointObject& symbol) {
     case MidiKind::SharpNote:
     case MidiKind::NaturalNote:
     case MidiKind::FlatNote:
-        writeNote(symbol, sounding, symbol.x() == m_previousPosition ? InChord::Yes : InChord::No);
+        addNote(symbol, sounding);
         break;
     case MidiKind::Rest:
-        writeRest(symbol, sounding);
+        addRest(symbol, sounding);
         break;
     case MidiKind::Clef:
         writeClef(sounding);
@@ -241,25 +252,12 @@ void StaffMeasures::writeSymbol(const PointObject& symbol) {
     m_previousPosition = symbol.x();
 }
 
-void StaffMeasures::writeNote(const PointObject& symbol, const SoundingSymbol& sounding,
-                              InChord inChord) {
+void StaffMeasures::addNote(const PointObject& symbol, const SoundingSymbol& sounding) {
     // The MIDI export writes no note that takes no time.
     if (sounding.b <= 0) {
         m_warnings.countReplacedValue();
         return;
     }
-    switch (inChord) {
-    case InChord::No:
-        settleChord();
-        m_chordStart = m_time;
-        m_time += sounding.b;
-        break;
-    case InChord::Yes:
-        break;
-    }
-    m_chordEnd = std::max(m_chordEnd, m_chordStart + sounding.b);
-    m_measureHasNotes = true;
-
     int number = sounding.note + PitchWalk::SoundingOctave;
     if (number < 0 || number > 127) {
         m_warnings.countReplacedValue();
@@ -276,44 +274,112 @@ void StaffMeasures::writeNote(const PointObject& symbol, const SoundingSymbol& s
         octave = number / 12 - 1;
         alter = number % 12 - semitone[step];
     }
-
     XmlWriter xml = writer();
-    xml.open("note");
-    if (inChord == InChord::Yes)
-        xml.empty("chord");
     xml.open("pitch");
     xml.element("step", stepNames[step]);
     if (alter != 0)
         xml.element("alter", std::to_string(alter));
     xml.element("octave", std::to_string(octave));
     xml.close();
-    xml.element("duration", std::to_string(sounding.b));
-    xml.element("voice", std::to_string(m_staffNumber));
-    writeType(xml, symbol, m_warnings);
-    if (sounding.kind != MidiKind::Note)
-        xml.element("accidental", accidentalName(alter));
-    xml.element("staff", std::to_string(m_staffNumber));
-    xml.close();
-    finish(xml);
+    const std::string_view accidental =
+        sounding.kind == MidiKind::Note ? std::string_view{} : accidentalName(alter);
+    m_chord.push_back({&symbol, sounding.b, xml.text(), std::string(accidental)});
 }
 
-void StaffMeasures::writeRest(const PointObject& symbol, const SoundingSymbol& sounding) {
+void StaffMeasures::addRest(const PointObject& symbol, const SoundingSymbol& sounding) {
     // A rest cannot join a chord; the MIDI export lets it overlap the chord's notes.
     if (sounding.b <= 0 || symbol.x() == m_previousPosition) {
         m_warnings.countReplacedValue();
         return;
     }
-    settleChord();
-    m_chordStart = m_time;
-    m_time += sounding.b;
-    m_chordEnd = m_time;
+    m_chord.push_back({&symbol, sounding.b, {}, {}});
+}
+
+void StaffMeasures::writeChord() {
+    if (m_chord.empty())
+        return;
+    const std::int64_t start = m_time;
+    std::int64_t end = start;
+    for (const Sound& sound : m_chord)
+        end = std::max(end, start + sound.length);
+    if (end <= nextCut()) {
+        writeSound(m_chord.front(), m_chord.front().length, InChord::No, Piece::Whole, start,
+                   start + m_chord.front().length, start);
+        for (std::size_t i = 1; i < m_chord.size(); ++i)
+            writeSound(m_chord[i], m_chord[i].length, InChord::Yes, Piece::Whole, start,
+                       start + m_chord[i].length, start);
+        m_time = start + m_chord.front().length;
+        writeForward(end - m_time);
+        cutAtSharedTime();
+    }
+    // Across a cut each piece is as long as the largest note value that fits before the
+    // cut, so that every piece is one note value.
+    while (m_time < end) {
+        const std::int64_t span = std::min(end, nextCut()) - m_time;
+        std::int64_t piece = 1;
+        while (piece * 2 <= std::min<std::int64_t>(span, typeNames.front().duration))
+            piece *= 2;
+        const std::int64_t from = m_time;
+        const std::int64_t to = from + piece;
+        InChord inChord = InChord::No;
+        for (const Sound& sound : m_chord) {
+            const std::int64_t soundEnd = start + sound.length;
+            if (soundEnd <= from)
+                continue;
+            const std::int64_t length = std::min(soundEnd, to) - from;
+            writeSound(sound, length, inChord, Piece::Split, from, soundEnd, start);
+            if (inChord == InChord::No)
+                m_time = from + length;
+            inChord = InChord::Yes;
+        }
+        writeForward(to - m_time);
+        cutAtSharedTime();
+    }
+    m_chord.clear();
+}
+
+// A piece that starts after the sound's start continues a tie; one that ends before the
+// sound's end starts one. Rests are split without ties.
+void StaffMeasures::writeSound(const Sound& sound, std::int64_t length, InChord inChord,
+                               Piece piece, std::int64_t from, std::int64_t to,
+                               std::int64_t chordStart) {
+    const bool rest = sound.pitch.empty();
+    const bool tieStop = !rest && piece == Piece::Split && from > chordStart;
+    const bool tieStart = !rest && piece == Piece::Split && from + length < to;
+    m_measureHasNotes = true;
     XmlWriter xml = writer();
     xml.open("note");
-    xml.empty("rest");
-    xml.element("duration", std::to_string(sounding.b));
+    if (inChord == InChord::Yes)
+        xml.empty("chord");
+    if (rest)
+        xml.empty("rest");
+    else
+        xml.append(sound.pitch);
+    xml.element("duration", std::to_string(length));
+    if (tieStop)
+        xml.empty("tie", {{"type", "stop"}});
+    if (tieStart)
+        xml.empty("tie", {{"type", "start"}});
     xml.element("voice", std::to_string(m_staffNumber));
-    writeType(xml, symbol, m_warnings);
+    switch (piece) {
+    case Piece::Whole:
+        writeType(xml, *sound.symbol, m_warnings);
+        break;
+    case Piece::Split:
+        xml.element("type", nearestType(length).name);
+        break;
+    }
+    if (!sound.accidental.empty() && !tieStop)
+        xml.element("accidental", sound.accidental);
     xml.element("staff", std::to_string(m_staffNumber));
+    if (tieStop || tieStart) {
+        xml.open("notations");
+        if (tieStop)
+            xml.empty("tied", {{"type", "stop"}});
+        if (tieStart)
+            xml.empty("tied", {{"type", "start"}});
+        xml.close();
+    }
     xml.close();
     finish(xml);
 }
@@ -349,7 +415,7 @@ void StaffMeasures::writeClef(const SoundingSymbol& sounding) {
 }
 
 void StaffMeasures::writeBar(std::int16_t barKind) {
-    settleChord();
+    writeChord();
     switch (barKind) {
     case Bar::SingleBar:
         cutMeasure("");
@@ -427,34 +493,42 @@ void StaffMeasures::writeBeat(std::int16_t beatKind) {
     finish(xml);
 }
 
-void StaffMeasures::settleChord() {
-    if (m_chordEnd <= m_time)
+void StaffMeasures::writeForward(std::int64_t length) {
+    if (length <= 0)
         return;
     XmlWriter xml = writer();
     xml.open("forward");
-    xml.element("duration", std::to_string(m_chordEnd - m_time));
+    xml.element("duration", std::to_string(length));
     xml.element("voice", std::to_string(m_staffNumber));
     xml.element("staff", std::to_string(m_staffNumber));
     xml.close();
     finish(xml);
-    m_time = m_chordEnd;
+    m_time += length;
 }
 
-// A bar line with nothing before it since the last one takes no time and cuts no measure:
+// A bar line with nothing before it since the last cut takes no time and cuts no measure:
 // an empty measure would be filled by the importer with a rest that the melody does not have.
 void StaffMeasures::cutMeasure(std::string rightBarline) {
-    if (m_time == 0 && !m_measureHasNotes) {
+    if (m_time == m_measureStart && !m_measureHasNotes) {
         if (m_measures.size() > 1 && !rightBarline.empty())
             m_measures[m_measures.size() - 2].rightBarline = std::move(rightBarline);
         return;
     }
-    m_measures.back().length = m_time;
+    m_measures.back().length = m_time - m_measureStart;
     m_measures.back().rightBarline = std::move(rightBarline);
     m_measures.emplace_back();
-    m_time = 0;
-    m_chordStart = 0;
-    m_chordEnd = 0;
+    m_measureStart = m_time;
     m_measureHasNotes = false;
+}
+
+void StaffMeasures::cutAtSharedTime() {
+    if (m_time == nextCut())
+        cutMeasure("");
+}
+
+std::int64_t StaffMeasures::nextCut() const {
+    const auto next = std::ranges::upper_bound(m_cuts, m_measureStart);
+    return next == m_cuts.end() ? std::numeric_limits<std::int64_t>::max() : *next;
 }
 
 XmlWriter StaffMeasures::writer() const {
