@@ -3,7 +3,7 @@
 Sizes follow the staff of the editor: lines 6 pixels apart, so one staff space is 6 px.
 """
 
-from raster import Canvas
+from raster import SUPERSAMPLE, Canvas
 
 HEAD_LEFT = 12
 HEAD_RIGHT = 19
@@ -228,10 +228,11 @@ TREBLE_CLEF_STROKE = [
 TREBLE_CLEF_BALL = (0.80, -2.12, 0.38)
 
 
-def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0):
+def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0, ss=SUPERSAMPLE):
     """A treble clef whose left edge is at column `left`, curling round `g_line_row`; small
-    clefs give the pen a `thinnest` width in pixels so that no stroke vanishes."""
-    c = Canvas(bitmap.width, bitmap.height)
+    clefs give the pen a `thinnest` width in pixels so that no stroke vanishes. Large clefs
+    need less supersampling (`ss`) for the same smoothness."""
+    c = Canvas(bitmap.width, bitmap.height, ss)
     g_line = g_line_row + 0.5
 
     def at(u, v):

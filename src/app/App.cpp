@@ -23,6 +23,9 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
         .screenWidth = static_cast<std::int16_t>(desktop.width()),
         .printHost = m_printHost.get(),
         .programDirectory = QCoreApplication::applicationDirPath().toStdString(),
+        .dataDirectory =
+            (QCoreApplication::applicationDirPath() + QStringLiteral("/" SORVEN_DATA_FROM_PROGRAM))
+                .toStdString(),
     };
     m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);
     // The whole desktop, also where no window manager maximises it.

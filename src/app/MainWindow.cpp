@@ -40,7 +40,7 @@ bool changesZoom(Command command, Zoom zoom) {
 
 MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
     : m_melody(melody), m_host(host), m_programDirectory(std::move(setup.programDirectory)),
-      m_startDirectory(workingDirectory()),
+      m_dataDirectory(std::move(setup.dataDirectory)), m_startDirectory(workingDirectory()),
       m_printer(setup.printHost ? std::make_unique<TPrinter>(*setup.printHost) : nullptr),
       m_selection(melody, host), m_statusBar(melody),
       m_editWindow(melody, m_state, m_selection, m_statusBar, host),
@@ -148,7 +148,7 @@ void MainWindow::CmPrinterSetup() {
 
 void MainWindow::CmMidiSetup() {
     m_editWindow.history().record("MIDI Setup", [&] {
-        MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory);
+        MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory, m_dataDirectory);
         static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
     });
 }

@@ -30,6 +30,9 @@ struct MainWindowSetup {
     PrintHost* printHost = nullptr;
     /// The program's own directory, where the instrument list that comes with it lies.
     std::string programDirectory{};
+    /// The installed data directory (share/sorven), where an installed editor's instrument
+    /// list lies.
+    std::string dataDirectory{};
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
@@ -116,6 +119,7 @@ class MainWindow {
     Melody& m_melody;
     Host& m_host;
     const std::string m_programDirectory;
+    const std::string m_dataDirectory;
     const std::string m_startDirectory;
     std::unique_ptr<TPrinter> m_printer;
     EditingState m_state;

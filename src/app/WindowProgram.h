@@ -1,11 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 /// The program beside `sorven` that holds everything that needs the window system: the editor
 /// window and the .pdf and .png exports. `sorven` itself needs no Qt, so that its other
 /// commands start as fast as the system starts a program.
 inline constexpr const char* WindowProgramName = "sorven-gui";
+
+/// Where the window program of a `sorven` in `commandDirectory` lies: beside it, as the build
+/// puts it, or else in the installed tree's libexec/sorven, which keeps it off the user's PATH.
+[[nodiscard]] std::filesystem::path
+windowProgramPath(const std::filesystem::path& commandDirectory);
 
 /// Runs the window program in place of this process with the same arguments. Returns only when
 /// it cannot be started, with the reason on `err`; the answer is then the exit status.

@@ -8,12 +8,13 @@
 #include <array>
 
 MidiSetupDialog::MidiSetupDialog(Melody& melody, std::string startDirectory,
-                                 std::string programDirectory)
+                                 std::string programDirectory, std::string dataDirectory)
     : m_melody(melody), m_startDirectory(std::move(startDirectory)),
-      m_programDirectory(std::move(programDirectory)) {}
+      m_programDirectory(std::move(programDirectory)), m_dataDirectory(std::move(dataDirectory)) {}
 
 void MidiSetupDialog::initialize(DialogControls& controls) {
-    const std::array<std::filesystem::path, 2> directories{m_startDirectory, m_programDirectory};
+    const std::array<std::filesystem::path, 3> directories{m_startDirectory, m_programDirectory,
+                                                           m_dataDirectory};
     const InstrumentList instruments = InstrumentList::load(directories);
     const auto& entries = instruments.entries();
     for (std::size_t k = 0; k < entries.size(); ++k)

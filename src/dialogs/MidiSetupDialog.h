@@ -33,9 +33,10 @@ class MidiSetupDialog final : public Dialog {
     static constexpr int Cancelled = 0;
 
     /// The instrument list file comes from the start directory, or else from the program's
-    /// own directory (where the build puts the one that comes with the editor); with
-    /// neither, the list is empty.
-    MidiSetupDialog(Melody& melody, std::string startDirectory, std::string programDirectory);
+    /// own directory (where the build puts the one that comes with the editor), or else from
+    /// the installed data directory (share/sorven); with none, the list is empty.
+    MidiSetupDialog(Melody& melody, std::string startDirectory, std::string programDirectory,
+                    std::string dataDirectory);
 
     [[nodiscard]] std::string_view resourceName() const override { return "D_MIDISETUP"; }
     void initialize(DialogControls& controls) override;
@@ -50,4 +51,5 @@ class MidiSetupDialog final : public Dialog {
     Melody& m_melody;
     std::string m_startDirectory;
     std::string m_programDirectory;
+    std::string m_dataDirectory;
 };

@@ -32,7 +32,7 @@ struct MidiSetup : testing::Test {
     Melody melody;
     TemporaryDirectory start;
     TemporaryDirectory program;
-    MidiSetupDialog dialog{melody, start.path(), program.path()};
+    MidiSetupDialog dialog{melody, start.path(), program.path(), program.path()};
 };
 
 } // namespace
@@ -138,15 +138,31 @@ TEST_F(MidiSetup, AnInstrumentPastTheListSelectsNothingAndNoSelectionGivesNothin
 TEST_F(MidiSetup, WithoutAListInTheStartDirectoryTheProgramsOwnIsRead) {
     TemporaryDirectory elsewhere;
     program.write("list.txt", "0 Own\n1 List");
-    MidiSetupDialog fallback(melody, elsewhere.path(), program.path());
+    MidiSetupDialog fallback(melody, elsewhere.path(), program.path(), elsewhere.path());
     ScriptedDialog user(fallback);
     EXPECT_EQ(user.controls().entries(D::InstrumentListBox),
               (std::vector<std::string>{"   0 Own", "   1 List"}));
 }
 
+TEST_F(MidiSetup, AnInstalledEditorReadsTheListOfItsDataDirectoryLast) {
+    TemporaryDirectory elsewhere;
+    TemporaryDirectory data;
+    data.write("list.txt", "0 Installed");
+    MidiSetupDialog installed(melody, elsewhere.path(), elsewhere.path(), data.path());
+    ScriptedDialog user(installed);
+    EXPECT_EQ(user.controls().entries(D::InstrumentListBox),
+              (std::vector<std::string>{"   0 Installed"}));
+
+    program.write("list.txt", "0 Own");
+    MidiSetupDialog beside(melody, elsewhere.path(), program.path(), data.path());
+    ScriptedDialog besideUser(beside);
+    EXPECT_EQ(besideUser.controls().entries(D::InstrumentListBox),
+              (std::vector<std::string>{"   0 Own"}));
+}
+
 TEST_F(MidiSetup, WithNoListAnywhereTheInstrumentsListIsEmpty) {
     TemporaryDirectory elsewhere;
-    MidiSetupDialog nowhere(melody, elsewhere.path(), elsewhere.path());
+    MidiSetupDialog nowhere(melody, elsewhere.path(), elsewhere.path(), elsewhere.path());
     ScriptedDialog user(nowhere);
     EXPECT_TRUE(user.controls().entries(D::InstrumentListBox).empty());
     EXPECT_EQ(user.controls().selection(D::PartList), 1);

@@ -150,7 +150,8 @@ std::vector<Case> cases() {
         {"D_MIDISETUP",
          MidiSetupDialog::Caption,
          [](World& world) {
-             return std::make_unique<MidiSetupDialog>(world.melody, "", SORVEN_PROGRAM_DIRECTORY);
+             return std::make_unique<MidiSetupDialog>(world.melody, "", SORVEN_PROGRAM_DIRECTORY,
+                                                      "");
          },
          {{MidiSetupDialog::OkButton, Kind::Button},
           {MidiSetupDialog::CancelButton, Kind::Button},
