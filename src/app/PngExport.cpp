@@ -8,6 +8,7 @@
 #include "platform/qt/QtSurface.h"
 #include "view/BlockSelection.h"
 #include "view/EditPainter.h"
+#include "view/ScoreExtent.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -22,27 +23,13 @@
 
 namespace {
 
-/// Room right of the staves, as much as the fixed left margin before them.
-constexpr int RightMargin = Staff::DefaultLeft;
-
 /// The largest picture made in either direction: enough for any staff a person places, and a
 /// bound on the memory a damaged file can ask for.
 constexpr int MaxSide = 16384;
 
-struct ImageSize {
-    int width;
-    int height;
-};
-
-ImageSize imageSize(const Melody& melody) {
-    int width = melody.staffWidth() + Staff::DefaultLeft + RightMargin;
-    int height = melody.pixelsPerStaff();
-    const Part& part = melody.parts().at(0);
-    for (const Staff& staff : part.staves()) {
-        width = std::max(width, staff.left() + staff.width() + RightMargin);
-        height = std::max(height, staff.top() + melody.pixelsPerStaff());
-    }
-    return {std::max(width, 1), std::max(height, 1)};
+ScoreExtent imageSize(const Melody& melody) {
+    const ScoreExtent extent = ScoreExtent::of(melody);
+    return {std::max(extent.width, 1), std::max(extent.height, 1)};
 }
 
 int failed(const std::filesystem::path& path, std::string_view reason, std::ostream& err) {
@@ -56,7 +43,7 @@ int exportPng(Melody& melody, const std::filesystem::path& path, std::ostream& e
     const std::unique_ptr<QGuiApplication> application = paintingApplication();
     melody.setCurrentPart(0);
     melody.setScoreDisplay(ScoreDisplay::SinglePart);
-    const ImageSize size = imageSize(melody);
+    const ScoreExtent size = imageSize(melody);
     if (size.width > MaxSide || size.height > MaxSide)
         return failed(path,
                       "the picture would be " + std::to_string(size.width) + " x " +

@@ -5,7 +5,7 @@
 #include "view/BlockSelection.h"
 #include "view/EditingState.h"
 #include "view/Palette.h"
-#include "view/ScoreLayout.h"
+#include "view/ScoreExtent.h"
 #include "view/Scrolling.h"
 #include "view/StatusBar.h"
 
@@ -43,35 +43,16 @@ void EditWindow::setZoom(Zoom zoom) {
     m_statusBar.SetZoom(zoom);
     // Keeping the middle must not scroll the score out of the window: blank space past its
     // end shows nothing the user was looking at.
-    const Point end = contentEnd();
+    const ScoreExtent end = ScoreExtent::of(m_melody);
     const int left =
-        std::min(centreX - zoom.toScore(client.width / 2), end.x - zoom.toScore(client.width));
-    const int top =
-        std::min(centreY - zoom.toScore(client.height / 2), end.y - zoom.toScore(client.height));
+        std::min(centreX - zoom.toScore(client.width / 2), end.width - zoom.toScore(client.width));
+    const int top = std::min(centreY - zoom.toScore(client.height / 2),
+                             end.height - zoom.toScore(client.height));
     windows.setScrollPosition(Window::Edit,
                               {units(left, horizontalScrollUnit), units(top, verticalScrollUnit)});
     windows.invalidate(Window::Edit, Erase::Yes);
     windows.invalidate(Window::StatusBar, Erase::Yes);
     WMSetCursor();
-}
-
-Point EditWindow::contentEnd() const {
-    if (!m_melody.melodyOpen())
-        return {};
-    const int spacing = m_melody.pixelsPerStaff();
-    if (m_melody.scoreDisplay() == ScoreDisplay::Score) {
-        const int bottom = ScoreLayout::of(m_melody).lastStaffTop(spacing) + spacing;
-        return {static_cast<std::int16_t>(m_melody.staffWidth() + 2 * Staff::DefaultLeft),
-                static_cast<std::int16_t>(std::min(bottom, 32767))};
-    }
-    int right = 0;
-    int bottom = spacing;
-    for (const Staff& staff : m_melody.parts().at(m_melody.currentPart()).staves()) {
-        right = std::max(right, staff.left() + staff.width() + Staff::DefaultLeft);
-        bottom = std::max(bottom, staff.top() + spacing);
-    }
-    return {static_cast<std::int16_t>(std::min(right, 32767)),
-            static_cast<std::int16_t>(std::min(bottom, 32767))};
 }
 
 void EditWindow::UpdateScrollRange() {

@@ -74,9 +74,6 @@ class EditWindow {
     [[nodiscard]] EditHistory& history() { return m_history; }
 
   private:
-    /// The score's far corner in score pixels: right of its widest staff by the left margin,
-    /// and a staff distance below its last staff.
-    [[nodiscard]] Point contentEnd() const;
     enum class DragMode { Span, Hand };
 
     /// True, after saying why when it is the score display, when the mouse may not edit.
