@@ -1,10 +1,12 @@
 #include "musicxml/StaffMeasures.h"
 
 #include "midi/PitchWalk.h"
+#include "model/FloorDivide.h"
 #include "model/Staff.h"
 #include "musicxml/ExportWarnings.h"
 #include "musicxml/XmlWriter.h"
 #include "symbols/ClefsBeatsBars.h"
+#include "symbols/Diatonic.h"
 #include "symbols/Dynamics.h"
 #include "symbols/NotesAndRests.h"
 #include "symbols/Text.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> stepNames{"C", "D", "E", "F", "G", "A", "B"};
-constexpr std::array<int, 7> semitone{0, 2, 4, 5, 7, 9, 11};
 
 struct TypeName {
     std::int16_t duration;
@@ -58,11 +59,6 @@ constexpr std::array<TimeSignature, 9> timeSignatures{{
 
 // The text dialog makes at most 14 characters; a file may hold 15.
 constexpr std::size_t longestText = 14;
-
-int floorDivide(int numerator, int denominator) {
-    const int quotient = numerator / denominator;
-    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
-}
 
 std::string_view accidentalName(int alter) {
     switch (alter) {
@@ -264,15 +260,15 @@ void StaffMeasures::addNote(const PointObject& symbol, const SoundingSymbol& sou
         number = std::clamp(number, 0, 127);
     }
     const auto letter = static_cast<std::size_t>(sounding.c);
-    int octave = floorDivide(number - semitone[letter] + 6, 12) - 1;
-    int alter = number - 12 * (octave + 1) - semitone[letter];
+    int octave = floorDivide(number - semitoneOfStep[letter] + 6, 12) - 1;
+    int alter = number - 12 * (octave + 1) - semitoneOfStep[letter];
     std::size_t step = letter;
     // Only a clamped number lies so far from its letter; it is spelt from C instead.
     if (alter < -2 || alter > 2) {
         constexpr std::array<std::size_t, 12> plainStep{0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
         step = plainStep[static_cast<std::size_t>(number % 12)];
         octave = number / 12 - 1;
-        alter = number % 12 - semitone[step];
+        alter = number % 12 - semitoneOfStep[step];
     }
     XmlWriter xml = writer();
     xml.open("pitch");

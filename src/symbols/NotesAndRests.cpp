@@ -1,8 +1,10 @@
 #include "symbols/NotesAndRests.h"
 
 #include "model/ByteBuffer.h"
+#include "model/FloorDivide.h"
 #include "model/RecordTag.h"
 #include "platform/Surface.h"
+#include "symbols/Diatonic.h"
 #include "symbols/FieldSink.h"
 
 #include <algorithm>
@@ -58,16 +60,9 @@ int headRow(std::int16_t duration, bool stemUp) {
 
 constexpr std::string_view restDot = "B_DOT4PAUSES";
 
-/// Indexed by the diatonic step, 0 C to 6 B.
-constexpr std::array<int, 7> semitone{0, 2, 4, 5, 7, 9, 11};
 /// A bass clef reads a staff place a sixth and an octave lower than a treble clef.
 constexpr std::array<int, 7> bassLowering{20, 21, 21, 20, 20, 21, 21};
 constexpr std::array<std::int16_t, 7> bassStep{2, 3, 4, 5, 6, 0, 1};
-
-int floorDivide(int numerator, int denominator) {
-    const int quotient = numerator / denominator;
-    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
-}
 
 std::int16_t clampToInt16(double value) {
     return static_cast<std::int16_t>(std::clamp(value,
@@ -93,7 +88,7 @@ void NoteBase::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
     const int octave = floorDivide(72 - m_y, 21) + 2;
     // Always 0 to 6: the numerator is the remainder of the floor division above.
     auto step = static_cast<std::size_t>((114 - 21 * octave - m_y) / 3);
-    int pitch = 12 * octave + semitone[step];
+    int pitch = 12 * octave + semitoneOfStep[step];
     if (kind == 1) {
         pitch -= bassLowering[step];
         step = static_cast<std::size_t>(bassStep[step]);

@@ -1,16 +1,13 @@
 #include "view/Zoom.h"
 
+#include "model/FloorDivide.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::array steps{100, 150, 200, 300, 400};
-
-[[nodiscard]] int floorDivide(int numerator, int denominator) {
-    const int quotient = numerator / denominator;
-    return numerator % denominator < 0 ? quotient - 1 : quotient;
-}
 
 } // namespace
 
