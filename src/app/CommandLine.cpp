@@ -1,22 +1,19 @@
 #include "app/CommandLine.h"
 
 #include "app/MelodyJson.h"
+#include "app/ScoreFile.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
-#include "model/ByteCursor.h"
 #include "model/Melody.h"
 #include "musicxml/ExportWarnings.h"
 #include "musicxml/MusicXmlExport.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileAccess.h"
-#include "symbols/SymbolRecords.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,31 +22,16 @@ constexpr std::string_view invalidFileMessage = "The file is not a valid SORVEN 
 /// Reads a score file into `melody`; on failure the reason is on `err` and the status is the
 /// answer.
 std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::ostream& err) {
-    std::vector<std::uint8_t> bytes;
-    if (const std::optional<ReadFailure> failure =
-            readFile(path.string(), Melody::MaxFileSize, Overflow::Refuse, bytes)) {
-        switch (failure->kind) {
-        case ReadFailure::Kind::System:
-            if (failure->error.errorNumber == ENOENT)
-                err << "File does not exist.\n";
-            else
-                err << failure->error.path << ": " << failure->error.reason() << "\n";
-            break;
-        case ReadFailure::Kind::NotARegularFile:
-        case ReadFailure::Kind::TooLarge:
-            err << invalidFileMessage << "\n";
-            break;
-        }
-        return ExitStatus::InvalidFile;
-    }
-    ByteCursor in(bytes);
-    if (melody.read(in, RecordSymbolReader()) == ReadResult::Failure) {
+    const std::optional<ScoreReadFailure> failure = readScoreFile(path.string(), melody);
+    if (!failure)
+        return std::nullopt;
+    if (!failure->systemError)
         err << invalidFileMessage << "\n";
-        melody.clearParts();
-        return ExitStatus::InvalidFile;
-    }
-    melody.setMelodyOpen(true);
-    return std::nullopt;
+    else if (failure->systemError->errorNumber == ENOENT)
+        err << "File does not exist.\n";
+    else
+        err << failure->systemError->path << ": " << failure->systemError->reason() << "\n";
+    return ExitStatus::InvalidFile;
 }
 
 int saveScoreFile(Melody& melody, const std::filesystem::path& path, std::ostream& err) {

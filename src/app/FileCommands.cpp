@@ -1,11 +1,11 @@
 #include "app/FileCommands.h"
 
 #include "app/FilePath.h"
+#include "app/ScoreFile.h"
 #include "app/WaitCursor.h"
 #include "dialogs/StaffWidthDialog.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
-#include "model/ByteCursor.h"
 #include "model/Melody.h"
 #include "musicxml/ExportWarnings.h"
 #include "musicxml/MusicXmlExport.h"
@@ -13,7 +13,6 @@
 #include "platform/FileAccess.h"
 #include "platform/Host.h"
 #include "platform/OverwriteQuestion.h"
-#include "symbols/SymbolRecords.h"
 #include "view/BlockSelection.h"
 #include "view/EditWindow.h"
 #include "view/Scrolling.h"
@@ -108,23 +107,14 @@ void FileCommands::load(const std::string& path) {
     const WaitCursor waiting(m_host.cursors());
     m_rememberedName = baseName(path);
     m_savePath = path;
-    std::vector<std::uint8_t> bytes;
-    if (const std::optional<ReadFailure> failure =
-            readFile(path, Melody::MaxFileSize, Overflow::Refuse, bytes)) {
+    if (const std::optional<ScoreReadFailure> failure = readScoreFile(path, m_melody)) {
         // What cannot be read ends as an invalid file does; a refusal of the system's own
         // says why instead of blaming the file.
-        if (failure->kind == ReadFailure::Kind::System)
-            showFailure("Cannot read " + path + ":\n" + failure->error.reason());
-        onLoadError(failure->kind == ReadFailure::Kind::System ? LoadErrorMessage::Shown
-                                                               : LoadErrorMessage::NotShown);
+        if (failure->systemError)
+            showFailure("Cannot read " + path + ":\n" + failure->systemError->reason());
+        onLoadError(failure->systemError ? LoadErrorMessage::Shown : LoadErrorMessage::NotShown);
         return;
     }
-    ByteCursor in(bytes);
-    if (m_melody.read(in, RecordSymbolReader()) == ReadResult::Failure) {
-        onLoadError(LoadErrorMessage::NotShown);
-        return;
-    }
-    m_melody.setMelodyOpen(true);
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);
     m_melody.setCurrentPart(0);
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
