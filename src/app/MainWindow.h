@@ -98,7 +98,6 @@ class MainWindow {
     /// Places the children in the client area of the new size, then updates the menu.
     void WMSize(Size client);
 
-    [[nodiscard]] std::string titleBuffer() const { return m_fileCommands.titleBuffer(); }
     [[nodiscard]] const std::string& rememberedName() const {
         return m_fileCommands.rememberedName();
     }

@@ -20,7 +20,6 @@ class ScriptedCursorHost final : public CursorHost {
     [[nodiscard]] const Cursor* windowCursor(Window window) const {
         return m_windowCursors[std::size_t(window)];
     }
-    [[nodiscard]] const Cursor* currentCursor() const { return m_cursor; }
     /// "C_PENCIL", "Arrow", "masks" or "none" for null.
     [[nodiscard]] static std::string cursorName(const Cursor* cursor);
 
