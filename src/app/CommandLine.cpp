@@ -30,7 +30,7 @@ std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::
     else if (failure->systemError->errorNumber == ENOENT)
         err << "File does not exist.\n";
     else
-        err << failure->systemError->path << ": " << failure->systemError->reason() << "\n";
+        err << failure->systemError->text() << "\n";
     return ExitStatus::InvalidFile;
 }
 
@@ -38,7 +38,7 @@ int saveScoreFile(Melody& melody, const std::filesystem::path& path, std::ostrea
     ByteBuffer buffer;
     melody.write(buffer);
     if (const std::optional<FileError> error = writeFileAtomically(path.string(), buffer.bytes())) {
-        err << error->path << ": " << error->reason() << "\n";
+        err << error->text() << "\n";
         return ExitStatus::InvalidFile;
     }
     return ExitStatus::Success;
@@ -59,7 +59,7 @@ int exportMusicXml(Melody& melody, const std::filesystem::path& path, std::ostre
     ExportWarnings warnings;
     if (const std::optional<FileError> error =
             MusicXmlExport::CreateFile(melody, path.string(), warnings)) {
-        err << error->path << ": " << error->reason() << "\n";
+        err << error->text() << "\n";
         return ExitStatus::InvalidFile;
     }
     if (!warnings.empty())
@@ -91,7 +91,7 @@ int reportedOutput(int status, std::ostream& out, std::ostream& err) {
     if (status != ExitStatus::Success || out.flush())
         return status;
     const FileError error{"standard output", errno != 0 ? errno : EIO};
-    err << error.path << ": " << error.reason() << "\n";
+    err << error.text() << "\n";
     return ExitStatus::InvalidFile;
 }
 

@@ -1,5 +1,6 @@
 #include "midi/PitchWalk.h"
 
+#include "symbols/ClefsBeatsBars.h"
 #include "symbols/PointObject.h"
 
 #include <cassert>
@@ -9,9 +10,6 @@ namespace {
 // Letters 0 C to 6 B, in the order key signatures add their signs.
 constexpr std::array<std::int16_t, 7> sharpOrder{3, 0, 4, 1, 5, 2, 6};
 constexpr std::array<std::int16_t, 7> flatOrder{6, 2, 5, 1, 4, 0, 3};
-
-constexpr std::int16_t sharps = 1;
-constexpr std::int16_t flats = 2;
 
 } // namespace
 
@@ -51,11 +49,11 @@ void PitchWalk::setKeySignature() {
     if (m_c < 1 || m_c > 7)
         return;
     const auto count = static_cast<std::size_t>(m_c);
-    if (m_b == sharps) {
+    if (m_b == Clef::Sharps) {
         for (std::size_t i = 0; i < count; ++i)
             accidental(sharpOrder[i]) = 1;
     }
-    if (m_b == flats) {
+    if (m_b == Clef::Flats) {
         for (std::size_t i = 0; i < count; ++i)
             accidental(flatOrder[i]) = -1;
     }

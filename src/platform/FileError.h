@@ -15,4 +15,6 @@ struct FileError {
 
     /// The system's text for the error ("No space left on device").
     [[nodiscard]] std::string reason() const { return std::strerror(errorNumber); }
+    /// The file and the reason, as messages give them: "tune.mid: Permission denied".
+    [[nodiscard]] std::string text() const { return path + ": " + reason(); }
 };

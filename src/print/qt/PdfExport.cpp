@@ -28,7 +28,7 @@ int exportPdf(const Melody& melody, const std::filesystem::path& path, std::ostr
     if (succeeded(status))
         return Written;
     if (const std::optional<FileError> error = device.fileError()) {
-        err << error->path << ": " << error->reason() << "\n";
+        err << error->text() << "\n";
         return NotWritten;
     }
     const std::optional<std::string> reason = printErrorText(printout.title(), status);
