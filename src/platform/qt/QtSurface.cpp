@@ -141,7 +141,9 @@ void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
 void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     const QPointF end(x, y);
     if (m_zoom != 1) {
-        zoomedLine(m_position.toPoint(), end.toPoint());
+        // Every logical pixel of the 1x line, each filled as a zoomed square, so the line is
+        // as thick as a picture's one-pixel stroke beside it.
+        pixelLine(m_position.toPoint(), end.toPoint());
         m_position = end;
         return;
     }
@@ -150,26 +152,15 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     m_position = end;
     m_painter.save();
     m_painter.resetTransform();
-    if (from.y() == to.y()) {
-        const int left = to.x() > from.x() ? from.x() : to.x() + 1;
-        m_painter.fillRect(QRect(left, from.y(), std::abs(to.x() - from.x()), 1), Qt::black);
-    } else if (from.x() == to.x()) {
-        const int top = to.y() > from.y() ? from.y() : to.y() + 1;
-        m_painter.fillRect(QRect(from.x(), top, 1, std::abs(to.y() - from.y())), Qt::black);
-    } else if (!m_hasRasterOps) {
+    if (!m_hasRasterOps && from.x() != to.x() && from.y() != to.y())
         // On PDF and printer pages a line stays one line, however far the scale stretches it.
         m_painter.drawLine(from, to);
-    } else {
-        forEachLinePixel(from, to, [&](QPoint pixel) {
-            m_painter.fillRect(QRect(pixel, QSize(1, 1)), Qt::black);
-        });
-    }
+    else
+        pixelLine(from, to);
     m_painter.restore();
 }
 
-void QtSurface::zoomedLine(QPoint from, QPoint to) {
-    // Every logical pixel of the 1x line, each filled as a zoomed square, so the line is as
-    // thick as a picture's one-pixel stroke beside it.
+void QtSurface::pixelLine(QPoint from, QPoint to) {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = to.x() > from.x() ? 1 : -1;

@@ -51,8 +51,9 @@ class QtSurface final : public Surface {
     double drawText(double x, double y, std::string_view text);
     void drawImage(const QImage& image, int x, int y);
     void applyTransform();
-    /// A line of logical pixels under the zoom, the end point left out.
-    void zoomedLine(QPoint from, QPoint to);
+    /// The pixels of the line from `from` up to but not including `to`, in the painter's
+    /// coordinates, each filled as a square of one unit.
+    void pixelLine(QPoint from, QPoint to);
 
     QPainter& m_painter;
     bool m_hasRasterOps;
