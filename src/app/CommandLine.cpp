@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +35,8 @@ std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::
     return ExitStatus::InvalidFile;
 }
 
-int saveScoreFile(Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+int saveScoreFile(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                  std::ostream& err) {
     ByteBuffer buffer;
     melody.write(buffer);
     if (const std::optional<FileError> error = writeFileAtomically(path.string(), buffer.bytes())) {
@@ -46,7 +48,8 @@ int saveScoreFile(Melody& melody, const std::filesystem::path& path, std::ostrea
 
 /// The MIDI export ends with the statuses of its own failures: 255 when the file cannot be
 /// opened, 1 for the others.
-int exportMidi(Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+int exportMidi(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+               std::ostream& err) {
     const std::optional<MidiError> error = TMidi::CreateFile(melody, path.string());
     if (!error)
         return ExitStatus::Success;
@@ -55,7 +58,8 @@ int exportMidi(Melody& melody, const std::filesystem::path& path, std::ostream& 
 }
 
 /// What the format could not hold is told in one line; the file is made all the same.
-int exportMusicXml(Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+int exportMusicXml(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                   std::ostream& err) {
     ExportWarnings warnings;
     if (const std::optional<FileError> error =
             MusicXmlExport::CreateFile(melody, path.string(), warnings)) {
@@ -109,7 +113,8 @@ int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& er
 }
 
 std::optional<int> convert(const std::filesystem::path& output, const std::filesystem::path& input,
-                           std::span<const OutputFormat> formats, std::ostream& err) {
+                           const OutputOptions& options, std::span<const OutputFormat> formats,
+                           std::ostream& err) {
     const OutputFormat* format = outputFormatFor(output, formats);
     if (!format) {
         err << "sorven: cannot make \"" << output.string() << "\": unknown output format\n";
@@ -120,7 +125,36 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
     Melody melody;
     if (const std::optional<int> failure = load(input, melody, err))
         return *failure;
-    return format->convert(melody, output, err);
+    return format->convert(melody, output, options, err);
+}
+
+/// The options of `-o` wherever they stand after it, leaving the output and the input in
+/// `files`; none when an option is unknown or its value is missing or out of range.
+std::optional<OutputOptions> outputOptions(std::span<const std::string_view> arguments,
+                                           std::vector<std::string_view>& files,
+                                           std::ostream& err) {
+    OutputOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--scale") {
+            const std::string_view value = hasValue ? arguments[++i] : std::string_view();
+            if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+                err << "sorven: --scale takes 1, 2, 3 or 4\n";
+                return std::nullopt;
+            }
+            options.scale = value[0] - '0';
+        } else if (argument == "--soundfont") {
+            if (!hasValue) {
+                err << "sorven: --soundfont takes a file\n";
+                return std::nullopt;
+            }
+            options.soundFont = std::filesystem::path(arguments[++i]);
+        } else {
+            files.push_back(argument);
+        }
+    }
+    return options;
 }
 
 } // namespace
@@ -153,8 +187,15 @@ std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
     }
     if (command == "--dump" && arguments.size() == 2)
         return reportedOutput(dump(arguments[1], out, err), out, err);
-    if (command == "-o" && arguments.size() == 3)
-        return convert(arguments[1], arguments[2], formats, err);
+    if (command == "-o") {
+        std::vector<std::string_view> files;
+        const std::optional<OutputOptions> options =
+            outputOptions(arguments.subspan(1), files, err);
+        if (!options)
+            return usageError(err);
+        if (files.size() == 2)
+            return convert(files[0], files[1], *options, formats, err);
+    }
     if (!command.starts_with('-') && arguments.size() == 1)
         return std::nullopt;
     return usageError(err);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 class Melody;
@@ -16,12 +17,20 @@ struct ExitStatus {
     static constexpr int Usage = 2;
 };
 
+/// The options of `-o`: `--scale N` (1 to 4) for the picture exports, `--soundfont FILE` for
+/// the ones that sound.
+struct OutputOptions {
+    int scale = 1;
+    std::optional<std::filesystem::path> soundFont;
+};
+
 /// What `-o` can make, chosen by the output file's extension (compared without case). The
 /// conversion writes the melody, read and open, to the path and answers the exit status, with
 /// the reason for a failure on `err`; a format without one is made by another program.
 struct OutputFormat {
     std::string_view extension;
-    int (*convert)(Melody& melody, const std::filesystem::path& path, std::ostream& err);
+    int (*convert)(Melody& melody, const std::filesystem::path& path, const OutputOptions& options,
+                   std::ostream& err);
 };
 
 /// The formats that need no window system: ".srn", a re-save, and ".mid", the MIDI export.

@@ -39,7 +39,8 @@ int failed(const std::filesystem::path& path, std::string_view reason, std::ostr
 
 } // namespace
 
-int exportPng(Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+int exportPng(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+              std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = paintingApplication();
     melody.setCurrentPart(0);
     melody.setScoreDisplay(ScoreDisplay::SinglePart);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <filesystem>
 #include <ostream>
 
@@ -8,4 +10,5 @@ class Melody;
 /// `sorven -o OUT.png`: the first part as the edit window shows it, unscrolled, on white, in an
 /// image just large enough for its staves and what is drawn below the last one. Needs no
 /// display. Answers the exit status, with the reason for a failure on `err`.
-[[nodiscard]] int exportPng(Melody& melody, const std::filesystem::path& path, std::ostream& err);
+[[nodiscard]] int exportPng(Melody& melody, const std::filesystem::path& path,
+                            const OutputOptions& options, std::ostream& err);

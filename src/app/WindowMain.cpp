@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
     formats.push_back({".png", &exportPng});
-    formats.push_back({".pdf", [](Melody& melody, const std::filesystem::path& path,
-                                  std::ostream& err) { return exportPdf(melody, path, err); }});
+    formats.push_back(
+        {".pdf", [](Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                    std::ostream& err) { return exportPdf(melody, path, err); }});
     if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;
     std::optional<std::string> file;

@@ -128,6 +128,12 @@ TEST(CommandLineTest, UsageErrorsEndWithStatus2) {
         {"--frobnicate"},
         {"--help", "more"},
         {fixture, fixture},
+        {"-o", directory / "out.srn", "--scale", "0", fixture},
+        {"-o", directory / "out.srn", "--scale", "5", fixture},
+        {"-o", directory / "out.srn", "--scale", "12", fixture},
+        {"-o", directory / "out.srn", fixture, "--scale"},
+        {"-o", directory / "out.srn", fixture, "--soundfont"},
+        {"-o", directory / "out.srn", "--scale", "2"},
     };
     for (const std::vector<std::string>& arguments : rows) {
         SCOPED_TRACE(arguments[0] + " with " + std::to_string(arguments.size()) + " arguments");
@@ -135,6 +141,22 @@ TEST(CommandLineTest, UsageErrorsEndWithStatus2) {
         EXPECT_EQ(result.status, 2);
         EXPECT_NE(result.err.find("Usage: sorven"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(directory / "out.xyz"));
+    }
+}
+
+TEST(CommandLineTest, OutputOptionsStandAnywhereAfterTheOutput) {
+    const TemporaryDirectory directory;
+    const std::vector<std::vector<std::string>> rows{
+        {"-o", directory / "out.srn", "--scale", "4", fixture},
+        {"-o", directory / "out.srn", fixture, "--scale", "1"},
+        {"-o", directory / "out.srn", "--soundfont", "any.sf2", fixture},
+    };
+    for (const std::vector<std::string>& arguments : rows) {
+        SCOPED_TRACE(arguments[2] + " " + arguments[3]);
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(contents(directory / "out.srn"), contents(fixture));
+        std::filesystem::remove(directory / "out.srn");
     }
 }
 
