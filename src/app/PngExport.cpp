@@ -39,22 +39,28 @@ int failed(const std::filesystem::path& path, std::string_view reason, std::ostr
 
 } // namespace
 
-int exportPng(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+int exportPng(Melody& melody, const std::filesystem::path& path, const OutputOptions& options,
               std::ostream& err) {
     const std::unique_ptr<QGuiApplication> application = paintingApplication();
     melody.setCurrentPart(0);
     melody.setScoreDisplay(ScoreDisplay::SinglePart);
     const ScoreExtent size = imageSize(melody);
-    if (size.width > MaxSide || size.height > MaxSide)
+    const int scale = options.scale;
+    const int width = size.width * scale;
+    const int height = size.height * scale;
+    if (width > MaxSide || height > MaxSide)
         return failed(path,
-                      "the picture would be " + std::to_string(size.width) + " x " +
-                          std::to_string(size.height) + " pixels, more than " +
-                          std::to_string(MaxSide) + " x " + std::to_string(MaxSide),
+                      "the picture would be " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels, more than " + std::to_string(MaxSide) +
+                          " x " + std::to_string(MaxSide),
                       err);
-    QImage image(size.width, size.height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return failed(path, std::strerror(ENOMEM), err);
     image.fill(Qt::white);
+    // Scale pixels to a pixel, as on a high-density screen: the surface draws from the
+    // picture set for the scale, and the edit window's painting needs to know of none of it.
+    image.setDevicePixelRatio(scale);
     {
         QtHost host;
         const BlockSelection nothingSelected(melody, host);

@@ -1,7 +1,9 @@
 #include "platform/qt/QtSurface.h"
 
+#include "platform/ArtworkScale.h"
 #include "platform/qt/Latin1.h"
 #include "resources/Artwork.h"
+#include "resources/Resources.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -36,9 +38,6 @@ QColor qtColour(Colour colour) {
 /// very pixels that combining the black-and-white picture by logical AND gives (black lands
 /// black, white leaves what was there), and it does so on every device, PDF and printers
 /// included, at a fraction of the cost of the raster operation.
-///
-/// The raster engine draws premultiplied images fastest; the PDF and printer engines are given
-/// plain ones, the form they write to the page.
 QImage pictureImage(const Picture& picture, int width, int height, QImage::Format format) {
     QImage image(width, height, format);
     for (int row = 0; row < height; ++row) {
@@ -49,28 +48,76 @@ QImage pictureImage(const Picture& picture, int width, int height, QImage::Forma
     return image;
 }
 
-/// The artwork's pictures are drawn thousands of times a repaint; each is turned into an image
-/// once for each area of it that is drawn.
-const QImage& cachedPictureImage(const Picture& picture, int width, int height,
-                                 QImage::Format format) {
+/// How a picture lands: black with its coverage as alpha over what is there, or opaque from
+/// white to black (the icons).
+enum class Backdrop : std::uint8_t { Transparent, Opaque };
+
+/// The top-left width x height area of a picture set's picture, in the set's pixels. Where the
+/// area passes the picture it is white.
+QImage setImage(const resources::Greymap& set, int width, int height, Backdrop backdrop) {
+    const int scale = set.scale;
+    QImage image(width * scale, height * scale,
+                 backdrop == Backdrop::Opaque ? QImage::Format_RGB32
+                                              : QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < image.width(); ++column) {
+            const int coverage =
+                row < set.height && column < set.width
+                    ? set.coverage[std::size_t(row) * std::size_t(set.width) + std::size_t(column)]
+                    : 0;
+            // Black under an alpha of the coverage is already premultiplied.
+            line[column] = backdrop == Backdrop::Opaque
+                               ? qRgb(255 - coverage, 255 - coverage, 255 - coverage)
+                               : qRgba(0, 0, 0, coverage);
+        }
+    }
+    return image;
+}
+
+/// A set's picture made for a device rectangle of `device` pixels: reduced to it smoothly, so
+/// that every device pixel is the average of the set's pixels it covers. Larger than twice the
+/// set in either direction it is left at the set's size for the painter to enlarge, which
+/// bounds what a damaged file's tiny staff width can make a printout hold.
+QImage deviceImage(const resources::Greymap& set, int width, int height, Backdrop backdrop,
+                   QSize device, QImage::Format format) {
+    QImage image = setImage(set, width, height, backdrop);
+    if (image.size() != device && device.width() <= 2 * image.width() &&
+        device.height() <= 2 * image.height())
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return backdrop == Backdrop::Opaque ? image : image.convertToFormat(format);
+}
+
+/// The artwork's pictures are drawn thousands of times a repaint; each is made into an image
+/// once for each area of it that is drawn at each device size.
+const QImage& cachedDeviceImage(const resources::Greymap& set, int width, int height,
+                                Backdrop backdrop, QSize device, QImage::Format format) {
     struct Key {
-        const std::uint8_t* pixels;
+        const std::uint8_t* coverage;
         int width;
         int height;
+        Backdrop backdrop;
+        int deviceWidth;
+        int deviceHeight;
         QImage::Format format;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
-            return std::hash<const void*>()(key.pixels) ^
-                   std::hash<int>()((key.width << 16) ^ (key.height << 6) ^ int(key.format));
+            const std::size_t sizes = std::size_t(key.width) << 48 ^ std::size_t(key.height) << 32 ^
+                                      std::size_t(key.deviceWidth) << 16 ^
+                                      std::size_t(key.deviceHeight);
+            return std::hash<const void*>()(key.coverage) ^ std::hash<std::size_t>()(sizes) ^
+                   (std::size_t(key.format) << 2 | std::size_t(key.backdrop));
         }
     };
     static std::unordered_map<Key, QImage, KeyHash> images;
-    const Key key{picture.pixelData(), width, height, format};
+    const Key key{set.coverage.data(), width,           height, backdrop,
+                  device.width(),      device.height(), format};
     auto found = images.find(key);
     if (found == images.end())
-        found = images.emplace(key, pictureImage(picture, width, height, format)).first;
+        found =
+            images.emplace(key, deviceImage(set, width, height, backdrop, device, format)).first;
     return found->second;
 }
 
@@ -106,7 +153,8 @@ QtSurface::QtSurface(QPainter& painter)
       // Qt's PDF and printer engines claim raster operations but do not carry them out,
       // so only the raster engine (images, pixmaps, widgets) is trusted with them.
       m_hasRasterOps(painter.paintEngine() != nullptr &&
-                     painter.paintEngine()->type() == QPaintEngine::Raster) {
+                     painter.paintEngine()->type() == QPaintEngine::Raster),
+      m_pixelRatio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1) {
     // A zero-width pen is the one-device-pixel pen, for rectangle outlines.
     QPen pen(Qt::black);
     pen.setWidth(0);
@@ -126,12 +174,31 @@ void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, 
                         std::int16_t height) {
     if (width <= 0 || height <= 0)
         return;
-    const QImage::Format format =
-        m_hasRasterOps ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
-    if (picture.fromArtwork())
-        drawImage(cachedPictureImage(picture, width, height, format), x, y);
-    else
-        drawImage(pictureImage(picture, width, height, format), x, y);
+    const resources::Greymap* set =
+        picture.fromArtwork() ? resources::greymap(picture.name(), pictureSet()) : nullptr;
+    if (set == nullptr) {
+        // A picture of the caller's own has its one size, enlarged pixel by pixel.
+        drawImage(pictureImage(picture, width, height, imageFormat()), x, y);
+        return;
+    }
+    const QRect device = deviceRect(x, y, width, height);
+    if (!device.isEmpty())
+        drawDeviceImage(cachedDeviceImage(*set, width, height, Backdrop::Transparent, device.size(),
+                                          imageFormat()),
+                        device);
+}
+
+void QtSurface::drawDeviceImage(const QImage& image, QRect device) {
+    m_painter.save();
+    enterDevicePixels();
+    if (image.size() == device.size()) {
+        m_painter.drawImage(device.topLeft(), image);
+    } else {
+        // Only beyond the largest set, or at more than twice its size.
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        m_painter.drawImage(device, image);
+    }
+    m_painter.restore();
 }
 
 void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
@@ -140,18 +207,18 @@ void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
 
 void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     const QPointF end(x, y);
-    if (m_zoom != 1) {
+    if (isZoomed()) {
         // Every logical pixel of the 1x line, each filled as a zoomed square, so the line is
         // as thick as a picture's one-pixel stroke beside it.
         pixelLine(m_position.toPoint(), end.toPoint());
         m_position = end;
         return;
     }
-    const QPoint from = m_painter.transform().map(m_position).toPoint();
-    const QPoint to = m_painter.transform().map(end).toPoint();
+    const QPoint from = m_toDevice.map(m_position).toPoint();
+    const QPoint to = m_toDevice.map(end).toPoint();
     m_position = end;
     m_painter.save();
-    m_painter.resetTransform();
+    enterDevicePixels();
     if (!m_hasRasterOps && from.x() != to.x() && from.y() != to.y())
         // On PDF and printer pages a line stays one line, however far the scale stretches it.
         m_painter.drawLine(from, to);
@@ -181,16 +248,27 @@ void QtSurface::pixelLine(QPoint from, QPoint to) {
 }
 
 void QtSurface::rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-    const QRect area =
-        deviceRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int width = std::abs(x2 - x1);
+    const int height = std::abs(y2 - y1);
+    const QRect area = deviceRect(left, top, width, height);
     if (area.isEmpty())
         return;
     m_painter.save();
-    m_painter.resetTransform();
+    enterDevicePixels();
     m_painter.fillRect(area, qtColour(m_brush));
-    // A pen outline of QRect(x, y, w, h) covers w + 1 columns.
-    m_painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (!isZoomed())
+        // A pen outline of QRect(x, y, w, h) covers w + 1 columns.
+        m_painter.drawRect(area.adjusted(0, 0, -1, -1));
     m_painter.restore();
+    if (!isZoomed())
+        return;
+    // The outline's 1x pixels, enlarged as the lines beside it are.
+    for (const QRectF& edge :
+         {QRectF(left, top, width, 1), QRectF(left, top + height - 1, width, 1),
+          QRectF(left, top, 1, height), QRectF(left + width - 1, top, 1, height)})
+        m_painter.fillRect(edge, Qt::black);
 }
 
 Colour QtSurface::selectBrush(Colour brush) {
@@ -202,7 +280,7 @@ void QtSurface::invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
     if (!m_hasRasterOps)
         return;
     m_painter.save();
-    m_painter.resetTransform();
+    enterDevicePixels();
     m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     m_painter.fillRect(deviceRect(x, y, width, height), Qt::black);
     m_painter.restore();
@@ -222,16 +300,16 @@ void QtSurface::textFromCurrentPosition(std::string_view text) {
 }
 
 void QtSurface::drawIcon(std::string_view name, std::int16_t x, std::int16_t y) {
-    const auto icon = artworkPicture(name);
-    if (!icon)
+    const resources::Greymap* icon = resources::greymap(name, pictureSet());
+    if (icon == nullptr)
         return;
-    QImage image(icon->width(), icon->height(), QImage::Format_RGB32);
-    for (int row = 0; row < icon->height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < icon->width(); ++column)
-            line[column] = icon->isBlack(column, row) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    }
-    drawImage(image, x, y);
+    const int width = icon->width / icon->scale;
+    const int height = icon->height / icon->scale;
+    const QRect device = deviceRect(x, y, width, height);
+    if (!device.isEmpty())
+        drawDeviceImage(
+            cachedDeviceImage(*icon, width, height, Backdrop::Opaque, device.size(), imageFormat()),
+            device);
 }
 
 void QtSurface::setOrigin(std::int16_t dx, std::int16_t dy) {
@@ -263,8 +341,8 @@ Size QtSurface::deviceSize() const {
 }
 
 QRect QtSurface::deviceRect(int x, int y, int width, int height) const {
-    const QPointF first = m_painter.transform().map(QPointF(x, y));
-    const QPointF second = m_painter.transform().map(QPointF(x + width, y + height));
+    const QPointF first = m_toDevice.map(QPointF(x, y));
+    const QPointF second = m_toDevice.map(QPointF(x + width, y + height));
     const int left = qRound(first.x());
     const int top = qRound(first.y());
     const int right = qRound(second.x());
@@ -295,12 +373,38 @@ void QtSurface::drawImage(const QImage& image, int x, int y) {
     m_painter.drawImage(QRectF(x, y, image.width(), image.height()), image);
 }
 
+bool QtSurface::isZoomed() const {
+    return m_zoom * m_pixelRatio != 1;
+}
+
+int QtSurface::pictureSet() const {
+    // A page is looked at closer than its dots, in a viewer or on a fine printer.
+    if (!m_hasRasterOps)
+        return resources::LargestScale;
+    const double scale = std::max(std::abs(m_toDevice.m11()), std::abs(m_toDevice.m22()));
+    return artworkScale(scale, resources::LargestScale);
+}
+
+QImage::Format QtSurface::imageFormat() const {
+    // The raster engine draws premultiplied images fastest; the PDF and printer engines are
+    // given plain ones, the form they write to the page.
+    return m_hasRasterOps ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
+}
+
+void QtSurface::enterDevicePixels() {
+    m_painter.setTransform(QTransform::fromScale(1 / m_pixelRatio, 1 / m_pixelRatio));
+}
+
 void QtSurface::applyTransform() {
-    // Under a zoom, the logical pixel x covers the device pixels from floor(x * z) on, as
-    // the edit window maps the mouse back. Qt fills the pixels whose centres an edge passes
-    // and rounds the corners it is given; a quarter pixel to the left and up makes both give
-    // the floor for every zoom whose products end in .0 or .5.
-    const double shift = m_zoom != 1 ? -0.25 : 0;
-    m_painter.setTransform(QTransform(m_scaleX * m_zoom, 0, 0, m_scaleY * m_zoom, m_originX + shift,
-                                      m_originY + shift));
+    // A high-density screen (or an image of several device pixels to a pixel) zooms like the
+    // edit window's zoom, and both map a logical pixel x to the device pixels from
+    // floor(x * z) on, as the edit window maps the mouse back. Qt fills the pixels whose
+    // centres an edge passes and rounds the corners it is given; a quarter pixel to the left
+    // and up makes both give the floor for every zoom whose products end in .0 or .5.
+    const double zoom = m_zoom * m_pixelRatio;
+    const double shift = zoom != 1 ? -0.25 : 0;
+    m_toDevice = QTransform(m_scaleX * zoom, 0, 0, m_scaleY * zoom,
+                            m_originX * m_pixelRatio + shift, m_originY * m_pixelRatio + shift);
+    // The device applies its own pixel ratio after the painter's transform.
+    m_painter.setTransform(m_toDevice * QTransform::fromScale(1 / m_pixelRatio, 1 / m_pixelRatio));
 }

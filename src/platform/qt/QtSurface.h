@@ -2,24 +2,30 @@
 
 #include "platform/Surface.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QTransform>
 
-class QImage;
 class QPainter;
 
 /// The drawing surface on a QPainter: a widget being painted, an image, a printer page or
 /// a PDF file. The painter must stay active while the surface is used; the surface takes
 /// it over (pen, brush, transform, composition mode) for that time.
 ///
-/// A picture is drawn as its black pixels over what is there, which for black-and-white
-/// pictures is exactly the AND combination, on every device. Pixel inversion needs the raster
-/// operations of Qt's raster engine (images, pixmaps, widgets) and does nothing on the PDF
-/// and printer engines (the printout never inverts).
+/// A picture is drawn as black, as much of each pixel as it covers, over what is there, which
+/// for black-and-white pictures is exactly the AND combination, on every device. Pixel
+/// inversion needs the raster operations of Qt's raster engine (images, pixmaps, widgets) and
+/// does nothing on the PDF and printer engines (the printout never inverts).
+///
+/// The artwork's pictures come from the set drawn for the device scale (scale times zoom
+/// times the device's pixel ratio), the smallest at or above it, reduced smoothly to the
+/// pixels they cover; PDF and printer pages take the largest set. At device scale 1 they are
+/// the 1x pictures pixel for pixel.
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
 /// size: only positions are scaled, as with the printer's stock pen and font. Under setZoom
-/// lines and text grow with the pictures, as if the 1x drawing were looked at enlarged.
+/// and on a device of several pixels to a pixel (a high-density screen, an image with a pixel
+/// ratio) lines and text grow with the pictures, as if the 1x drawing were looked at enlarged.
 class QtSurface final : public Surface {
   public:
     explicit QtSurface(QPainter& painter);
@@ -50,6 +56,16 @@ class QtSurface final : public Surface {
     /// in logical units.
     double drawText(double x, double y, std::string_view text);
     void drawImage(const QImage& image, int x, int y);
+    /// Draws the image over the rectangle of device pixels.
+    void drawDeviceImage(const QImage& image, QRect device);
+    /// Whether a logical pixel covers other than one device pixel, by the zoom or the
+    /// device's pixel ratio (not by setScale).
+    [[nodiscard]] bool isZoomed() const;
+    /// The artwork set the pictures are taken from at the present transform.
+    [[nodiscard]] int pictureSet() const;
+    [[nodiscard]] QImage::Format imageFormat() const;
+    /// Makes the painter's units device pixels.
+    void enterDevicePixels();
     void applyTransform();
     /// The pixels of the line from `from` up to but not including `to`, in the painter's
     /// coordinates, each filled as a square of one unit.
@@ -57,6 +73,9 @@ class QtSurface final : public Surface {
 
     QPainter& m_painter;
     bool m_hasRasterOps;
+    double m_pixelRatio;
+    /// Logical units to device pixels: the origin, the scale, the zoom and the pixel ratio.
+    QTransform m_toDevice;
     Colour m_brush = Colour::White;
     QPointF m_position;
     double m_originX = 0;

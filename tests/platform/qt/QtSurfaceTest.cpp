@@ -1,5 +1,6 @@
 #include "platform/qt/QtSurface.h"
 #include "resources/Artwork.h"
+#include "resources/Resources.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,15 +12,25 @@
 
 namespace {
 
-// Paints onto a white 64 x 32 image through a QtSurface and hands the image back.
-QImage paint(const std::function<void(Surface&)>& drawing) {
-    QImage image(64, 32, QImage::Format_RGB32);
-    image.fill(Qt::white);
+// Paints onto the image through a QtSurface and hands the image back.
+QImage paintOn(QImage image, const std::function<void(Surface&)>& drawing) {
     QPainter painter(&image);
     QtSurface surface(painter);
     drawing(surface);
     painter.end();
     return image;
+}
+
+QImage filled(QSize size, QColor colour, double pixelRatio = 1) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setDevicePixelRatio(pixelRatio);
+    return image;
+}
+
+// A white 64 x 32 image.
+QImage paint(const std::function<void(Surface&)>& drawing) {
+    return paintOn(filled({64, 32}, Qt::white), drawing);
 }
 
 bool isBlack(const QImage& image, int x, int y) {
@@ -240,4 +251,83 @@ TEST(QtSurfaceTest, IconsAreDrawnOpaque) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_TRUE(isBlack(image, 30, 5));
     EXPECT_TRUE(isBlack(image, 0, 0));
+}
+
+TEST(QtSurfaceTest, AtDeviceScale2ThePicturesAreThe2xSetsPixels) {
+    const resources::Greymap* set = resources::greymap("B_QUARTERNOTE", 2);
+    ASSERT_NE(set, nullptr);
+    const auto picture = artworkPicture("B_QUARTERNOTE");
+    ASSERT_TRUE(picture.has_value());
+    struct Case {
+        const char* name;
+        double pixelRatio;
+        int zoom;
+    };
+    const Case cases[] = {{"an image of two pixels to a pixel", 2, 100}, {"200 %", 1, 200}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QImage image = paintOn(filled({128, 64}, Qt::white, row.pixelRatio), [&](Surface& s) {
+            s.setZoom(row.zoom);
+            s.copyAnd(*picture, 10, 2, 32, 20);
+        });
+        int mismatches = 0;
+        for (int y = 0; y < set->height; ++y) {
+            for (int x = 0; x < set->width; ++x) {
+                const int coverage = set->coverage[std::size_t(y * set->width + x)];
+                mismatches += std::abs(qGray(image.pixel(20 + x, 4 + y)) - (255 - coverage)) > 1;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// The logical pixel x covers the device pixels floor(x * z) to floor((x + 1) * z) - 1, as the
+// mouse maps them back; icons and lines cover exactly the device pixels of their logical
+// pixels, whatever the zoom and pixel ratio, so pictures sit on the staff lines at every size.
+TEST(QtSurfaceTest, IconsAndLinesCoverExactlyTheDevicePixelsOfTheirLogicalPixels) {
+    struct Case {
+        const char* name;
+        double pixelRatio;
+        int zoom;
+    };
+    const Case cases[] = {
+        {"100 %", 1, 100},
+        {"150 %", 1, 150},
+        {"200 %", 1, 200},
+        {"300 %", 1, 300},
+        {"400 %", 1, 400},
+        {"pixel ratio 2", 2, 100},
+        {"pixel ratio 2 at 150 %", 2, 150},
+        {"pixel ratio 2 at 400 %", 2, 400},
+    };
+    const QRect icon(7, 5, 32, 32);
+    const QRect line(3, 45, 47, 1);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const double scale = row.pixelRatio * row.zoom / 100;
+        // Red shows every pixel the drawing leaves alone.
+        const QImage image = paintOn(
+            filled({int(50 * scale) + 8, int(46 * scale) + 8}, Qt::red, row.pixelRatio),
+            [&](Surface& s) {
+                s.setZoom(row.zoom);
+                s.drawIcon("PENCIL", std::int16_t(icon.x()), std::int16_t(icon.y()));
+                s.moveTo(std::int16_t(line.left()), std::int16_t(line.top()));
+                s.lineTo(std::int16_t(line.left() + line.width()), std::int16_t(line.top()));
+            });
+        // The last logical pixel that begins at or before the device pixel.
+        const auto logical = [&](int device) {
+            return int(std::ceil((device + 1) / scale - 1e-9)) - 1;
+        };
+        int mismatches = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint at(logical(x), logical(y));
+                const bool drawn = icon.contains(at) || line.contains(at);
+                const bool lineBlack = line.contains(at) && !icon.contains(at);
+                mismatches += (image.pixel(x, y) != qRgb(255, 0, 0)) != drawn;
+                mismatches += lineBlack && image.pixel(x, y) != qRgb(0, 0, 0);
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
 }
