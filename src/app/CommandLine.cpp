@@ -164,9 +164,9 @@ void printUsage(std::ostream& out) {
            "       sorven --dump IN.SRN       print the melody as JSON\n"
            "       sorven -o OUT IN.SRN       convert IN to .srn, .mid, .musicxml, .xml, .png, "
            ".pdf\n"
-           "           [--scale N]            a .png of N (1 to 4) pixels to each pixel of the "
-           "view;\n"
-           "                                  the other formats ignore it\n"
+           "              --scale N           with -o: a .png of N (1 to 4) pixels to each "
+           "pixel of\n"
+           "                                  the view; the other formats ignore it\n"
            "       sorven --help | --version\n";
 }
 
