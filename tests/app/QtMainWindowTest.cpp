@@ -1,5 +1,7 @@
 #include "app/Menu.h"
+#include "app/PngExport.h"
 #include "app/QtEditWindow.h"
+#include "app/ScoreFile.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "symbols/PointObject.h"
@@ -19,8 +21,8 @@
 #include <QWheelEvent>
 
 #include <functional>
-
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -234,4 +236,34 @@ TEST_F(QtMainWindowTest, ClosingAsksAboutAChangedMelody) {
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(scripted.shownMessages().size(), 2u);
+}
+
+// What the window really paints on decides the picture set: a window rendered into an image of
+// two device pixels to a pixel, as a high-density screen's window is, shows what the --scale 2
+// export shows, pictures from the 2x set and lines two device pixels wide.
+TEST_F(QtMainWindowTest, AtTwoDevicePixelsToAPixelTheWindowDrawsAsTheScaleTwoExport) {
+    const std::string score = SORVEN_SCORE_TEST_DATA "/every-kind.SRN";
+    scripted.queueFile(score);
+    choose("&Open...");
+    QWidget* client = window.editWindow().viewport();
+    QImage shown(client->size() * 2, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2);
+    client->render(&shown);
+
+    Melody exported;
+    ASSERT_FALSE(readScoreFile(score, exported));
+    OutputOptions options;
+    options.scale = 2;
+    std::ostringstream err;
+    ASSERT_EQ(exportPng(exported, directory / "two.png", options, err), 0) << err.str();
+    const QImage expected(QString::fromStdString(directory / "two.png"));
+    ASSERT_FALSE(expected.isNull());
+    const QRect both = shown.rect() & expected.rect();
+    ASSERT_GT(both.height(), 2 * (65 + 30)); // the first staff at least
+    int mismatches = 0;
+    for (int y = 0; y < both.height(); ++y) {
+        for (int x = 0; x < both.width(); ++x)
+            mismatches += shown.pixel(x, y) != expected.pixel(x, y);
+    }
+    EXPECT_EQ(mismatches, 0);
 }

@@ -142,6 +142,17 @@ template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, const Plo
     }
 }
 
+/// The device pixels to a unit of the painter below its own transform: the pixel ratio of what
+/// it really draws on. For a widget that is its window's backing store or the image the widget
+/// is rendered into, whose ratio may differ from the widget's own.
+double pixelRatio(const QPainter& painter) {
+    const QTransform world = painter.worldTransform();
+    if (!world.isInvertible())
+        return 1;
+    const double ratio = (world.inverted() * painter.deviceTransform()).m11();
+    return ratio > 0 ? ratio : 1;
+}
+
 std::int16_t clamp16(int value) {
     return std::int16_t(std::clamp<int>(value, 0, std::numeric_limits<std::int16_t>::max()));
 }
@@ -154,7 +165,7 @@ QtSurface::QtSurface(QPainter& painter)
       // so only the raster engine (images, pixmaps, widgets) is trusted with them.
       m_hasRasterOps(painter.paintEngine() != nullptr &&
                      painter.paintEngine()->type() == QPaintEngine::Raster),
-      m_pixelRatio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1) {
+      m_pixelRatio(pixelRatio(painter)) {
     // A zero-width pen is the one-device-pixel pen, for rectangle outlines.
     QPen pen(Qt::black);
     pen.setWidth(0);
