@@ -331,3 +331,21 @@ TEST(QtSurfaceTest, IconsAndLinesCoverExactlyTheDevicePixelsOfTheirLogicalPixels
         EXPECT_EQ(mismatches, 0);
     }
 }
+
+TEST(QtSurfaceTest, UnderAZoomARectanglesOutlineIsAsThickAsALine) {
+    const QImage image = paint([](Surface& surface) {
+        surface.setZoom(200);
+        surface.fillSolid(0, 0, 12, 10, Colour::White);
+        surface.rectangle(2, 2, 8, 6);
+    });
+    int mismatches = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const QPoint at(x / 2, y / 2);
+            const bool inside = QRect(2, 2, 6, 4).contains(at);
+            const bool outline = inside && !QRect(3, 3, 4, 2).contains(at);
+            mismatches += isBlack(image, x, y) != outline;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
