@@ -200,7 +200,8 @@ void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, 
 }
 
 void QtSurface::drawDeviceImage(const QImage& image, QRect device) {
-    m_painter.save();
+    // Without save and restore: the painter's whole state is copied for them, and a repaint
+    // draws thousands of pictures.
     enterDevicePixels();
     if (image.size() == device.size()) {
         m_painter.drawImage(device.topLeft(), image);
@@ -208,8 +209,9 @@ void QtSurface::drawDeviceImage(const QImage& image, QRect device) {
         // Only beyond the largest set, or at more than twice its size.
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         m_painter.drawImage(device, image);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
-    m_painter.restore();
+    m_painter.setTransform(m_toDevice * devicePixels());
 }
 
 void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
@@ -402,8 +404,12 @@ QImage::Format QtSurface::imageFormat() const {
     return m_hasRasterOps ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
 }
 
+QTransform QtSurface::devicePixels() const {
+    return QTransform::fromScale(1 / m_pixelRatio, 1 / m_pixelRatio);
+}
+
 void QtSurface::enterDevicePixels() {
-    m_painter.setTransform(QTransform::fromScale(1 / m_pixelRatio, 1 / m_pixelRatio));
+    m_painter.setTransform(devicePixels());
 }
 
 void QtSurface::applyTransform() {
@@ -416,6 +422,5 @@ void QtSurface::applyTransform() {
     const double shift = zoom != 1 ? -0.25 : 0;
     m_toDevice = QTransform(m_scaleX * zoom, 0, 0, m_scaleY * zoom,
                             m_originX * m_pixelRatio + shift, m_originY * m_pixelRatio + shift);
-    // The device applies its own pixel ratio after the painter's transform.
-    m_painter.setTransform(m_toDevice * QTransform::fromScale(1 / m_pixelRatio, 1 / m_pixelRatio));
+    m_painter.setTransform(m_toDevice * devicePixels());
 }

@@ -64,6 +64,9 @@ class QtSurface final : public Surface {
     /// The artwork set the pictures are taken from at the present transform.
     [[nodiscard]] int pictureSet() const;
     [[nodiscard]] QImage::Format imageFormat() const;
+    /// The painter's transform to device pixels: the device applies its own pixel ratio after
+    /// the painter's transform.
+    [[nodiscard]] QTransform devicePixels() const;
     /// Makes the painter's units device pixels.
     void enterDevicePixels();
     void applyTransform();
