@@ -117,11 +117,12 @@ void NoteBase::listFields(FieldSink& sink) const {
 void NoteBase::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
                     std::int16_t) const {
     const int column = staffLeft + x();
-    // Ledger lines every 6 pixels from one line beyond the staff out to the head.
+    // Ledger lines every 6 pixels from one line beyond the staff out to the head, standing out
+    // by 3 pixels on both sides of a filled head (columns -4 to 3) and 2 of a whole one.
     for (int k = -6; k >= m_y; k -= 6)
-        drawLine(surface, column - 5, staffTop + k, column + 6, staffTop + k);
+        drawLine(surface, column - 7, staffTop + k, column + 7, staffTop + k);
     for (int k = 30; k <= m_y; k += 6)
-        drawLine(surface, column - 5, staffTop + k, column + 6, staffTop + k);
+        drawLine(surface, column - 7, staffTop + k, column + 7, staffTop + k);
 
     const int left = cellLeft(staffLeft);
     const int top = staffTop + m_y - headRow(m_duration, stemUp());

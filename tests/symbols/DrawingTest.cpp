@@ -107,7 +107,7 @@ TEST(NoteDrawingTest, LedgerLinesFromOneLineBeyondTheStaffOutToTheHead) {
         const Calls calls = drawn(Note(50, row.y, 64, 0));
         std::string expected;
         for (int k : row.ledgerLines)
-            expected += line(82 - 5, T + k, 82 + 6, T + k) + "\n";
+            expected += line(82 - 7, T + k, 82 + 7, T + k) + "\n";
         // The lines come before the head, so the head's black lands on them.
         const Calls lines(calls.begin(), calls.end() - 1);
         EXPECT_EQ(joined(lines), expected);
@@ -143,7 +143,7 @@ TEST(NoteDrawingTest, AnUnknownDurationDrawsNoPictureButItsAccidentalAndDot) {
         {"sharp and dotted, stem up",
          make<SharpNote>(50, 18, 0, 1),
          {cell("B_SHARPUP", 66, T + 4), cell("B_DOTUP", 66, T + 2)}},
-        {"ledger lines stay", make<Note>(50, -6, 100, 0), {line(77, T - 6, 88, T - 6)}},
+        {"ledger lines stay", make<Note>(50, -6, 100, 0), {line(75, T - 6, 89, T - 6)}},
     });
 }
 
@@ -178,7 +178,7 @@ TEST(AccidentalDrawingTest, SignBesideTheHeadByClassAndStemDirection) {
          {cell("B_HALFNOTEUP", 66, T + 0), cell("B_FLATUP", 66, T + 1)}},
         {"ledger line, picture, sign, dot",
          make<SharpNote>(50, 30, 32, 1),
-         {line(77, T + 30, 88, T + 30), cell("B_EIGHTHNOTEUP", 66, T + 15),
+         {line(75, T + 30, 89, T + 30), cell("B_EIGHTHNOTEUP", 66, T + 15),
           cell("B_SHARPUP", 66, T + 16), cell("B_DOTUP", 66, T + 14)}},
     });
 }
