@@ -221,10 +221,22 @@ void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
 void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     const QPointF end(x, y);
     if (isZoomed()) {
-        // Every logical pixel of the 1x line, each filled as a zoomed square, so the line is
-        // as thick as a picture's one-pixel stroke beside it.
-        pixelLine(m_position.toPoint(), end.toPoint());
+        const QPoint from = m_position.toPoint();
         m_position = end;
+        if (from.x() == x || from.y() == y) {
+            // Every logical pixel of the 1x line, each filled as a zoomed square, so the line
+            // is as thick as a picture's one-pixel stroke beside it and meets the staff's
+            // other lines exactly.
+            pixelLine(from, end.toPoint());
+            return;
+        }
+        // A slanted line (a hairpin's) as smooth as the pictures drawn for the size, one
+        // logical pixel thick, through the middles of its end pixels.
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), end + QPointF(0.5, 0.5));
+        m_painter.restore();
         return;
     }
     const QPoint from = m_toDevice.map(m_position).toPoint();

@@ -25,7 +25,8 @@ class QPainter;
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
 /// size: only positions are scaled, as with the printer's stock pen and font. Under setZoom
 /// and on a device of several pixels to a pixel (a high-density screen, an image with a pixel
-/// ratio) lines and text grow with the pictures, as if the 1x drawing were looked at enlarged.
+/// ratio) lines and text grow with the pictures, as if the 1x drawing were looked at enlarged;
+/// only slanted lines are drawn smooth, as the pictures drawn for the size are.
 class QtSurface final : public Surface {
   public:
     explicit QtSurface(QPainter& painter);

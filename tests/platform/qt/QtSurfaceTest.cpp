@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -348,4 +349,26 @@ TEST(QtSurfaceTest, UnderAZoomARectanglesOutlineIsAsThickAsALine) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(QtSurfaceTest, UnderAZoomASlantedLineIsSmoothAndOneLogicalPixelThick) {
+    const QImage image = paint([](Surface& surface) {
+        surface.setZoom(300);
+        surface.moveTo(1, 1);
+        surface.lineTo(19, 7);
+    });
+    // Each device column across the middle of the line holds one logical pixel's thickness of
+    // ink, measured across the slant: 3 / cos(atan(6 / 18)) device pixels.
+    int greys = 0;
+    for (int x = 12; x < 52; ++x) {
+        SCOPED_TRACE(x);
+        double ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const int grey = qGray(image.pixel(x, y));
+            ink += (255 - grey) / 255.0;
+            greys += grey > 32 && grey < 223;
+        }
+        EXPECT_NEAR(ink, 3 / std::cos(std::atan(6.0 / 18.0)), 0.5);
+    }
+    EXPECT_GT(greys, 20);
 }
