@@ -238,7 +238,7 @@ def main():
     pictures.update(icons.tool_icons())
     for folder, items in (("bitmaps", pictures), ("faces", faces)):
         for name, picture in sorted(items.items()):
-            picture.write_pbm(os.path.join(RESOURCES, folder, name + ".pbm"), "%s, drawn by draw/artwork.py" % name)
+            picture.write(os.path.join(RESOURCES, folder, name + ".pbm"), "%s, drawn by draw/artwork.py" % name)
     for name, (rows, hot) in sorted(icons.cursors().items()):
         write_cursor(os.path.join(RESOURCES, "cursors", name + ".cursor"), name, rows, hot)
 
