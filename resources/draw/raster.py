@@ -253,7 +253,8 @@ class Canvas:
 
     def stroke(self, points, widths, value=1):
         """A smooth stroke through `points` (Catmull-Rom), its width varying from point to point."""
-        step = 0.64 / (self.ss * self.scale)
+        # Discs about two thirds of a sample apart; 1x keeps its fixed step.
+        step = 0.08 if self.scale == 1 else 0.64 / (self.ss * self.scale)
         pts = [points[0]] + list(points) + [points[-1]]
         ws = [widths[0]] + list(widths) + [widths[-1]]
         for k in range(1, len(pts) - 2):
