@@ -338,11 +338,12 @@ TREBLE_CLEF_STROKE = [
 TREBLE_CLEF_BALL = (0.80, -2.12, 0.38)
 
 
-def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0, ss=SUPERSAMPLE, wide=1.0):
+def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0, ss=SUPERSAMPLE, wide=1.0,
+                bold=1.0):
     """A treble clef whose left edge is at column `left`, curling round `g_line_row`; small
     clefs give the pen a `thinnest` width in pixels so that no stroke vanishes, and may be
-    drawn `wide`r than high. Large clefs need less supersampling (`ss`) for the same
-    smoothness at 1x."""
+    drawn `wide`r than high with a `bold`er pen. Large clefs need less supersampling (`ss`)
+    for the same smoothness at 1x."""
     c = Canvas.over(bitmap, ss)
     g_line = g_line_row + 0.5
 
@@ -350,10 +351,10 @@ def treble_clef(bitmap, left, g_line_row, space, threshold=0.45, thinnest=0.0, s
         return (left + u * space * wide, g_line - v * space)
 
     c.stroke([at(u, v) for u, v, _ in TREBLE_CLEF_STROKE],
-             [max(thinnest, w * space) for _, _, w in TREBLE_CLEF_STROKE])
+             [max(thinnest, w * space * bold) for _, _, w in TREBLE_CLEF_STROKE])
     u, v, r = TREBLE_CLEF_BALL
     x, y = at(u, v)
-    c.disc(x, y, max(thinnest, r * space))
+    c.disc(x, y, max(thinnest, r * space * bold))
     bitmap.stamp_canvas(c, threshold)
 
 
@@ -626,4 +627,4 @@ def small_treble_clef(bitmap, left):
     if bitmap.scale == 1:
         draw_mask(bitmap, SMALL_TREBLE_CLEF, left, 0)
     else:
-        treble_clef(bitmap, left + 0.6, 12, 2.75, thinnest=0.9, wide=1.25)
+        treble_clef(bitmap, left + 0.6, 12, 2.75, thinnest=1.2, wide=1.25, bold=1.35)

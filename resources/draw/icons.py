@@ -15,7 +15,7 @@ from raster import Bitmap, Canvas, Greymap, picture
 
 def outline_width(scale):
     """The outline's width in pixels: about a 1x pixel, a little finer at the larger scales."""
-    return max(1, round(0.75 * scale))
+    return max(1, round(0.85 * scale))
 
 
 def pixels(drawn):
@@ -269,8 +269,11 @@ def block_icon(scale=1):
     g.draw_glyph(b, g.HEADS["filled"], 16, 16)
     b.vline(13, 9, 22)
     b.vline(23, 8, 19)
-    for row in (8, 9):
-        g.straight_line(b, 13, row + 1, 23, row)
+    if scale == 1:
+        for row in (8, 9):
+            g.straight_line(b, 13, row + 1, 23, row)
+    else:
+        g.paint(b, [("poly", [(13, 9), (24, 8), (24, 10), (13, 11)])], 0, 0)
     return b
 
 

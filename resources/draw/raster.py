@@ -129,10 +129,11 @@ class Greymap:
         return out
 
     def write(self, path, comment):
-        del comment  # binary PGM, kept lean
+        """A binary PGM (white 255, black 0, as viewers show it), without the comment."""
+        del comment
         with open(path, "wb") as f:
             f.write(b"P5\n%d %d\n255\n" % (self.pw, self.ph))
-            f.write(bytes(self.coverage))
+            f.write(bytes(255 - v for v in self.coverage))
 
 
 def picture(width, height, scale):
