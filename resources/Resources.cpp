@@ -23,7 +23,9 @@ const Bitmap* bitmap(std::string_view name) {
     return entry ? &entry->bitmap : nullptr;
 }
 
-const Cursor* cursor(std::string_view name) { return cursor(name, 1); }
+const Cursor* cursor(std::string_view name) {
+    return cursor(name, 1);
+}
 
 const Greymap* greymap(std::string_view name, int scale) {
     const auto* entry = findByName(detail::greymapTable(scale), name);

@@ -306,8 +306,7 @@ int scaleOf(const std::filesystem::path& path) {
 }
 
 // A larger set's pictures and cursors are the 1x one's of the same name, times the scale.
-template <typename Entry>
-bool sizesFollowOneX(const std::vector<Entry>& entries) {
+template <typename Entry> bool sizesFollowOneX(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
         if (e.scale == 1)
             continue;
@@ -315,8 +314,8 @@ bool sizesFollowOneX(const std::vector<Entry>& entries) {
             entries, [&](const Entry& o) { return o.scale == 1 && o.name == e.name; });
         if (one == entries.end() || one->width * e.scale != e.width ||
             one->height * e.scale != e.height) {
-            std::fprintf(stderr, "%s at %dx has no 1x picture %d times its size\n",
-                         e.name.c_str(), e.scale, e.scale);
+            std::fprintf(stderr, "%s at %dx has no 1x picture %d times its size\n", e.name.c_str(),
+                         e.scale, e.scale);
             return false;
         }
     }
@@ -449,7 +448,8 @@ int main(int argc, char** argv) {
            "    if (scale < 1 || scale > largest)\n"
            "        return {};\n"
            "    return std::span(greymaps).subspan(greymapStart[scale],\n"
-           "                                       greymapStart[scale + 1] - greymapStart[scale]);\n"
+           "                                       greymapStart[scale + 1] - "
+           "greymapStart[scale]);\n"
            "}\n\n"
            "std::span<const NamedCursor> cursorTable(int scale) {\n"
            "    if (scale < 1 || scale > largest)\n"
