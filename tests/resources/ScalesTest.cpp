@@ -19,6 +19,11 @@ std::vector<int> largerScales() {
     return scales;
 }
 
+std::size_t index(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+}
+
 // The larger picture reduced to 1x by averaging each scale x scale block: black where at
 // least half covered.
 std::vector<bool> reduced(std::span<const std::uint8_t> coverage, int width, int height,
@@ -29,7 +34,7 @@ std::vector<bool> reduced(std::span<const std::uint8_t> coverage, int width, int
             int sum = 0;
             for (int j = 0; j < scale; ++j)
                 for (int i = 0; i < scale; ++i)
-                    sum += coverage[std::size_t((y * scale + j) * width * scale + x * scale + i)];
+                    sum += coverage[index(x * scale + i, y * scale + j, width * scale)];
             out.push_back(2 * sum >= 255 * scale * scale);
         }
     return out;
@@ -69,7 +74,7 @@ int runsDownColumn(const resources::Greymap& g, int x, int top, int bottom) {
     int runs = 0;
     bool before = false;
     for (int y = top; y < bottom; ++y) {
-        const bool black = g.coverage[std::size_t(y * g.width + x)] >= 128;
+        const bool black = g.coverage[index(x, y, g.width)] >= 128;
         runs += black && !before;
         before = black;
     }
@@ -88,7 +93,7 @@ TEST(ScalesTest, EveryPictureHasASetAtEveryScaleWithItsSize) {
             EXPECT_EQ(g->scale, scale);
             EXPECT_EQ(g->width, one.width * scale);
             EXPECT_EQ(g->height, one.height * scale);
-            EXPECT_EQ(g->coverage.size(), std::size_t(g->width * g->height));
+            EXPECT_EQ(g->coverage.size(), index(0, g->height, g->width));
         }
         EXPECT_EQ(resources::greymap(entry.name, 0), nullptr);
         EXPECT_EQ(resources::greymap(entry.name, LargestScale + 1), nullptr);
@@ -202,11 +207,10 @@ TEST(ScalesTest, CursorsAtEveryScaleKeepTheirSizeHotSpotAndShape) {
             EXPECT_EQ(c->height, one.height * scale);
             EXPECT_EQ(c->hotX, one.hotX * scale + scale / 2);
             EXPECT_EQ(c->hotY, one.hotY * scale + scale / 2);
-            const std::size_t size = std::size_t(c->width * c->height);
+            const std::size_t size = index(0, c->height, c->width);
             ASSERT_EQ(c->andMask.size(), size);
             ASSERT_EQ(c->xorMask.size(), size);
-            EXPECT_EQ(c->andMask[std::size_t(c->hotY * c->width + c->hotX)], 0)
-                << "the hot spot is drawn";
+            EXPECT_EQ(c->andMask[index(c->hotX, c->hotY, c->width)], 0) << "the hot spot is drawn";
             std::vector<std::uint8_t> shown;
             for (std::size_t i = 0; i < size; ++i) {
                 ASSERT_LE(c->andMask[i], 1);
