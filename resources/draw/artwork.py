@@ -255,7 +255,7 @@ def main():
     originals = pictures_at(1)
     hot_spots = {}
     for scale in SCALES:
-        pictures = originals if scale == 1 else pictures_at(scale)
+        pictures = dict(originals) if scale == 1 else pictures_at(scale)
         faces = face_pictures(pictures, originals, scale)
         pictures.update(icons.tool_icons(scale))
         extension = ".pbm" if scale == 1 else ".pgm"
