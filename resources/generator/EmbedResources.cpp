@@ -53,11 +53,11 @@ std::optional<std::string> readText(const std::string& file) {
     return text.str();
 }
 
-// Reads the tokens of a plain PBM, where '#' starts a comment and the pixel digits may
-// stand without blanks between them.
+// Reads the tokens of a PBM or PGM header and a plain PBM's pixels, where '#' starts a
+// comment and the pixel digits may stand without blanks between them.
 class PbmReader {
   public:
-    explicit PbmReader(std::string_view text) : m_text(text) {}
+    explicit PbmReader(std::string text) : m_text(std::move(text)) {}
 
     std::optional<std::string_view> word() {
         skipBlanks();
@@ -67,7 +67,7 @@ class PbmReader {
             ++m_pos;
         if (start == m_pos)
             return std::nullopt;
-        return m_text.substr(start, m_pos - start);
+        return std::string_view(m_text).substr(start, m_pos - start);
     }
 
     std::optional<int> number() {
@@ -79,6 +79,7 @@ class PbmReader {
     }
 
     std::size_t position() const { return m_pos; }
+    std::string_view text() const { return m_text; }
 
     std::optional<std::uint8_t> pixel() {
         skipBlanks();
@@ -101,30 +102,45 @@ class PbmReader {
         }
     }
 
-    std::string_view m_text;
+    std::string m_text;
     std::size_t m_pos = 0;
 };
 
-std::optional<Picture> readPbm(const std::string& file, std::string name) {
-    const auto text = readText(file);
+struct OpenedImage {
+    PbmReader reader;
+    int width;
+    int height;
+};
+
+// The file read up to its width and height, after the `magic` word of its kind; none when it
+// is not such a file (told on stderr).
+std::optional<OpenedImage> openImage(const std::string& file, std::string_view magic,
+                                     const std::string& kind) {
+    auto text = readText(file);
     if (!text) {
         fail(file, "cannot be read");
         return std::nullopt;
     }
-    PbmReader reader(*text);
-    if (reader.word() != "P1") {
-        fail(file, "not a plain PBM (P1) file");
+    PbmReader reader(std::move(*text));
+    if (reader.word() != magic) {
+        fail(file, "not a " + kind + " file");
         return std::nullopt;
     }
-    Picture picture{std::move(name), 0, 0, {}, 1};
     const auto width = reader.number();
     const auto height = reader.number();
     if (!width || !height || *width == 0 || *height == 0) {
         fail(file, "bad size");
         return std::nullopt;
     }
-    picture.width = *width;
-    picture.height = *height;
+    return OpenedImage{std::move(reader), *width, *height};
+}
+
+std::optional<Picture> readPbm(const std::string& file, std::string name) {
+    auto image = openImage(file, "P1", "plain PBM (P1)");
+    if (!image)
+        return std::nullopt;
+    PbmReader& reader = image->reader;
+    Picture picture{std::move(name), image->width, image->height, {}, 1};
     for (int i = 0; i < picture.width * picture.height; ++i) {
         const auto p = reader.pixel();
         if (!p) {
@@ -142,34 +158,24 @@ std::optional<Picture> readPbm(const std::string& file, std::string name) {
 
 // A binary PGM with a maximum of 255, read as coverage: 0 white to 255 black.
 std::optional<Picture> readPgm(const std::string& file, std::string name, int scale) {
-    const auto text = readText(file);
-    if (!text) {
-        fail(file, "cannot be read");
+    auto image = openImage(file, "P5", "binary PGM (P5)");
+    if (!image)
         return std::nullopt;
-    }
-    PbmReader reader(*text);
-    if (reader.word() != "P5") {
-        fail(file, "not a binary PGM (P5) file");
-        return std::nullopt;
-    }
-    const auto width = reader.number();
-    const auto height = reader.number();
-    const auto maximum = reader.number();
-    if (!width || !height || *width == 0 || *height == 0 || maximum != 255) {
-        fail(file, "bad size or maximum (must be 255)");
+    PbmReader& reader = image->reader;
+    if (reader.number() != 255) {
+        fail(file, "the maximum must be 255");
         return std::nullopt;
     }
     // One blank ends the header; the pixels follow, a byte each.
-    const std::size_t start = reader.position() + 1;
-    const std::size_t count = std::size_t(*width) * std::size_t(*height);
-    if (text->size() != start + count) {
+    const std::string_view pixels = reader.text().substr(reader.position() + 1);
+    const std::size_t count = std::size_t(image->width) * std::size_t(image->height);
+    if (pixels.size() != count) {
         fail(file, "expected " + std::to_string(count) + " bytes of pixels");
         return std::nullopt;
     }
-    Picture picture{std::move(name), *width, *height, {}, scale};
-    for (std::size_t i = 0; i < count; ++i)
-        picture.pixels.push_back(
-            static_cast<std::uint8_t>(255 - static_cast<unsigned char>((*text)[start + i])));
+    Picture picture{std::move(name), image->width, image->height, {}, scale};
+    for (char p : pixels)
+        picture.pixels.push_back(static_cast<std::uint8_t>(255 - static_cast<unsigned char>(p)));
     return picture;
 }
 
