@@ -13,12 +13,20 @@ struct NamedBitmap {
     Bitmap bitmap;
 };
 
+struct NamedGreymap {
+    std::string_view name;
+    Greymap greymap;
+};
+
 struct NamedCursor {
     std::string_view name;
     Cursor cursor;
 };
 
 std::span<const NamedBitmap> bitmapTable();
-std::span<const NamedCursor> cursorTable();
+/// The pictures drawn for the scale; empty for a scale the artwork does not have.
+std::span<const NamedGreymap> greymapTable(int scale);
+/// The cursors drawn for the scale; empty for a scale the artwork does not have.
+std::span<const NamedCursor> cursorTable(int scale);
 
 } // namespace resources::detail

@@ -1,4 +1,5 @@
-"""Writes every picture, button face and cursor of the editor into resources/.
+"""Writes every picture, button face and cursor of the editor into resources/, at 1x and
+drawn again for each larger scale (2x/, 3x/, 4x/ beside the 1x files).
 
 Run with python3 from anywhere; the build embeds the files this writes.
 """
@@ -7,7 +8,9 @@ import os
 
 import glyphs as g
 import icons
-from raster import Bitmap
+from raster import picture
+
+SCALES = (1, 2, 3, 4)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
@@ -29,45 +32,45 @@ ACCIDENTAL_RIGHT = 10
 DYNAMIC_BASELINE = 15
 
 
-def cell():
-    return Bitmap(CELL_W, CELL_H)
+def cell(scale):
+    return picture(CELL_W, CELL_H, scale)
 
 
-def note_pictures():
+def note_pictures(scale):
     pictures = {}
-    whole = cell()
+    whole = cell(scale)
     g.note_head(whole, WHOLE_HEAD_ROW, "whole")
     pictures["B_FULLNOTE"] = whole
     for name, flags in NOTE_FLAGS.items():
         kind = "half" if name == "HALF" else "filled"
-        up = cell()
+        up = cell(scale)
         g.note_head(up, UP_HEAD_ROW, kind)
         g.stem_up(up, UP_HEAD_ROW)
         g.flags_up(up, flags)
         pictures["B_%sNOTEUP" % name] = up
-        down = cell()
+        down = cell(scale)
         g.note_head(down, DOWN_HEAD_ROW, kind)
         g.stem_down(down, DOWN_HEAD_ROW)
         g.flags_down(down, flags)
         pictures["B_%sNOTE" % name] = down
     for name, top in (("B_DOTUP", 14), ("B_DOTDOWN", 3), ("B_DOT4PAUSES", 11)):
-        d = cell()
+        d = cell(scale)
         g.dot(d, 23, top)
         pictures[name] = d
     return pictures
 
 
-def rest_pictures():
+def rest_pictures(scale):
     # The whole and half rests are drawn as rectangles on the staff; their pictures only
     # show in the cursor, with a bit of line to tell hanging from sitting.
-    whole, half = cell(), cell()
+    whole, half = cell(scale), cell(scale)
     whole.hline(9, 22, 6)
     whole.fill(11, 7, 20, 9)
     half.fill(11, 7, 20, 9)
     half.hline(9, 22, 10)
-    quarter = cell()
+    quarter = cell(scale)
     g.quarter_rest(quarter, 1)
-    eighth, sixteenth, thirty2 = cell(), cell(), cell()
+    eighth, sixteenth, thirty2 = cell(scale), cell(scale), cell(scale)
     # Hooks in the staff's spaces: the staff's top line is 2 rows above the cell.
     g.hook_rest(eighth, 1, 5, 17)
     g.hook_rest(sixteenth, 2, 5, 19)
@@ -82,10 +85,10 @@ def rest_pictures():
     }
 
 
-def accidental_pictures():
+def accidental_pictures(scale):
     pictures = {}
     for kind, (down_row, up_row) in ACCIDENTAL_ROWS.items():
-        down, up = cell(), cell()
+        down, up = cell(scale), cell(scale)
         g.accidental(down, kind, ACCIDENTAL_RIGHT, down_row)
         g.accidental(up, kind, ACCIDENTAL_RIGHT, up_row)
         pictures["B_" + kind] = down
@@ -93,39 +96,39 @@ def accidental_pictures():
         if kind == "NATURAL":
             continue
         for count in range(1, 8):
-            signature = Bitmap(60, 32)
+            signature = picture(60, 32, scale)
             g.key_signature(signature, kind, count)
             pictures["B_%s_%d" % (kind, count)] = signature
     return pictures
 
 
-def clef_pictures():
-    big = Bitmap(32, 45)
+def clef_pictures(scale):
+    big = picture(32, 45, scale)
     # The staff's lines fall on rows 8 to 32 of this picture; the G line is row 26.
     g.treble_clef(big, 8, 26, 6.0)
-    small = cell()
-    g.draw_mask(small, g.SMALL_TREBLE_CLEF, 11, 0)
-    bass = cell()
+    small = cell(scale)
+    g.small_treble_clef(small, 11)
+    bass = cell(scale)
     g.bass_clef(bass, 10, 4)
     return {"B_KEYSOL_BIG": big, "B_KEYSOL": small, "B_KEYFA": bass}
 
 
-def beat_pictures():
+def beat_pictures(scale):
     pictures = {}
     # The cell starts 4 rows below the staff's top, so the middle line is row 8.
     for name, cut in (("B_BEATC", False), ("B_BEATCBAR", True)):
-        b = cell()
+        b = cell(scale)
         g.common_time(b, 8, cut)
         pictures[name] = b
     for upper, lower in ("28", "24", "38", "34", "48", "44", "68"):
-        b = cell()
+        b = cell(scale)
         g.time_signature(b, upper, lower)
         pictures["B_BEAT%s%s" % (upper, lower)] = b
     return pictures
 
 
-def bar_pictures():
-    single, double, start, end = cell(), cell(), cell(), cell()
+def bar_pictures(scale):
+    single, double, start, end = cell(scale), cell(scale), cell(scale), cell(scale)
     single.vline(15, 0, CELL_H - 1)
     double.vline(13, 0, CELL_H - 1)
     double.vline(17, 0, CELL_H - 1)
@@ -136,77 +139,81 @@ def bar_pictures():
     return {"B_BAR": single, "B_DOUBLEBAR": double, "B_STARTBAR": start, "B_ENDBAR": end}
 
 
-def dynamic_pictures():
+def dynamic_pictures(scale):
     pictures = {}
     for name, text in (("B_FORTE", "f"), ("B_FORTISSIMO", "ff"), ("B_PIANO", "p"), ("B_PIANISSIMO", "pp")):
-        b = cell()
+        b = cell(scale)
         g.dynamic(b, text, DYNAMIC_BASELINE)
         pictures[name] = b
     for name, opens_right in (("B_CRESCENDO", True), ("B_DIMINUENDO", False)):
-        b = cell()
+        b = cell(scale)
         g.hairpin(b, opens_right, 4, 27, 10, 5)
         pictures[name] = b
     return pictures
 
 
-def centred(picture):
-    """The picture's black moved to the middle of a fresh cell of the same size."""
-    black = picture.black()
+def centring(bitmap):
+    """How far the 1x picture's black moves to stand in the middle of its cell."""
+    black = bitmap.black()
     xs = [x for x, _ in black]
     ys = [y for _, y in black]
-    dx = (picture.width - 1 - max(xs) - min(xs)) // 2
-    dy = (picture.height - 1 - max(ys) - min(ys)) // 2
-    out = Bitmap(picture.width, picture.height)
-    out.stamp(picture, dx, dy)
+    return (bitmap.width - 1 - max(xs) - min(xs)) // 2, (bitmap.height - 1 - max(ys) - min(ys)) // 2
+
+
+def moved(drawn, shift):
+    out = picture(drawn.width, drawn.height, drawn.scale)
+    out.stamp(drawn, *shift)
     return out
 
 
-def inverted(picture):
-    out = Bitmap(picture.width, picture.height)
-    for y in range(picture.height):
-        for x in range(picture.width):
-            out.set(x, y, 1 - picture.get(x, y))
-    return out
+def dot_face(scale):
+    dot = cell(scale)
+    if scale == 1:
+        dot.fill(15, 8, 16, 11)
+        dot.fill(14, 9, 17, 10)
+    else:
+        g.paint(dot, [("ellipse", 16.0, 10.0, 2.1, 2.1, 0)], 0, 0)
+    return dot
 
 
-def face_pictures(pictures):
-    """Palette button faces: the symbol centred, and the same inverted for the pressed face."""
+def face_symbols():
+    """Button id: the picture its face shows ("dot" for the dot button's own)."""
     notes = ["B_FULLNOTE", "B_FULLPAUSE", "B_HALFNOTEUP", "B_HALFPAUSE", "B_QUARTERNOTEUP",
              "B_QUARTERPAUSE", "B_EIGHTHNOTEUP", "B_EIGHTHPAUSE", "B_SIXTEENTHNOTEUP",
-             "B_SIXTEENTHPAUSE", "B_THIRTY2NOTEUP", "B_THIRTY2PAUSE"]
-    dot = cell()
-    dot.fill(15, 8, 16, 11)
-    dot.fill(14, 9, 17, 10)
-    shown = {100 + i: pictures[name] for i, name in enumerate(notes)}
-    shown.update({112: pictures["B_FLAT"], 113: dot, 114: pictures["B_NATURAL"], 115: pictures["B_SHARP"]})
-    for i, name in enumerate(["B_KEYSOL", "B_KEYFA"]):
-        shown[200 + i] = pictures[name]
-    beats = ["B_BEATC", "B_BEATCBAR", "B_BEAT28", "B_BEAT24", "B_BEAT38", "B_BEAT34", "B_BEAT48",
-             "B_BEAT44", "B_BEAT68"]
-    for i, name in enumerate(beats):
-        shown[300 + i] = pictures[name]
-    for i, name in enumerate(["B_BAR", "B_DOUBLEBAR", "B_STARTBAR", "B_ENDBAR"]):
-        shown[400 + i] = pictures[name]
-    dynamics = ["B_FORTE", "B_FORTISSIMO", "B_PIANO", "B_PIANISSIMO", "B_CRESCENDO", "B_DIMINUENDO"]
-    for i, name in enumerate(dynamics):
-        shown[500 + i] = pictures[name]
+             "B_SIXTEENTHPAUSE", "B_THIRTY2NOTEUP", "B_THIRTY2PAUSE", "B_FLAT", "dot", "B_NATURAL", "B_SHARP"]
+    palettes = [
+        (100, notes),
+        (200, ["B_KEYSOL", "B_KEYFA"]),
+        (300, ["B_BEATC", "B_BEATCBAR", "B_BEAT28", "B_BEAT24", "B_BEAT38", "B_BEAT34", "B_BEAT48",
+               "B_BEAT44", "B_BEAT68"]),
+        (400, ["B_BAR", "B_DOUBLEBAR", "B_STARTBAR", "B_ENDBAR"]),
+        (500, ["B_FORTE", "B_FORTISSIMO", "B_PIANO", "B_PIANISSIMO", "B_CRESCENDO", "B_DIMINUENDO"]),
+    ]
+    return {first + i: name for first, names in palettes for i, name in enumerate(names)}
+
+
+def face_pictures(pictures, originals, scale):
+    """Palette button faces: the symbol centred as its 1x picture (in `originals`) is, and the
+    same inverted for the pressed face."""
+    pictures = dict(pictures, dot=dot_face(scale))
+    originals = dict(originals, dot=dot_face(1))
     faces = {}
-    for button, picture in shown.items():
-        face = centred(picture)
+    for button, name in face_symbols().items():
+        face = moved(pictures[name], centring(originals[name]))
         faces[str(button + 1000)] = face
-        faces[str(button + 3000)] = inverted(face)
-    about = about_picture(pictures)
+        faces[str(button + 3000)] = face.inverted()
+    about = about_picture(pictures, scale)
     faces["1700"] = about
-    faces["3700"] = inverted(about)
+    faces["3700"] = about.inverted()
     return faces
 
 
 ABOUT_W, ABOUT_H = 144, 60
 
 
-def about_picture(pictures):
+def about_picture(pictures, scale):
     """The About box's button: a bar of music, placed as the editor places its symbols."""
-    b = Bitmap(ABOUT_W, ABOUT_H)
+    b = picture(ABOUT_W, ABOUT_H, scale)
     left, top = 2, 16
     for k in range(0, 25, 6):
         b.hline(left, ABOUT_W - 3, top + k)
@@ -229,18 +236,34 @@ def write_cursor(path, name, rows, hot):
         f.write("\n".join(rows) + "\n")
 
 
-def main():
+def folder(kind, scale):
+    """Where a kind of file of that scale lives; 1x files stand in the kind's own folder."""
+    path = os.path.join(RESOURCES, kind) if scale == 1 else os.path.join(RESOURCES, kind, "%dx" % scale)
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def pictures_at(scale):
     pictures = {}
     for part in (note_pictures, rest_pictures, accidental_pictures, clef_pictures, beat_pictures,
                  bar_pictures, dynamic_pictures):
-        pictures.update(part())
-    faces = face_pictures(pictures)
-    pictures.update(icons.tool_icons())
-    for folder, items in (("bitmaps", pictures), ("faces", faces)):
-        for name, picture in sorted(items.items()):
-            picture.write_pbm(os.path.join(RESOURCES, folder, name + ".pbm"), "%s, drawn by draw/artwork.py" % name)
-    for name, (rows, hot) in sorted(icons.cursors().items()):
-        write_cursor(os.path.join(RESOURCES, "cursors", name + ".cursor"), name, rows, hot)
+        pictures.update(part(scale))
+    return pictures
+
+
+def main():
+    originals = pictures_at(1)
+    hot_spots = {}
+    for scale in SCALES:
+        pictures = dict(originals) if scale == 1 else pictures_at(scale)
+        faces = face_pictures(pictures, originals, scale)
+        pictures.update(icons.tool_icons(scale))
+        extension = ".pbm" if scale == 1 else ".pgm"
+        for kind, items in (("bitmaps", pictures), ("faces", faces)):
+            for name, drawn in sorted(items.items()):
+                drawn.write(os.path.join(folder(kind, scale), name + extension), "%s, drawn by draw/artwork.py" % name)
+        for name, (rows, hot) in sorted(icons.cursors(scale, hot_spots).items()):
+            write_cursor(os.path.join(folder("cursors", scale), name + ".cursor"), name, rows, hot)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
-// Build-time tool: turns the plain-text pictures (.pbm, plain "P1") and cursors (.cursor)
-// into the sorted C++ tables behind resources::bitmap and resources::cursor.
+// Build-time tool: turns the 1x pictures (.pbm, plain "P1"), the larger scales' pictures
+// (.pgm, binary "P5", white 255) and the cursors (.cursor) into the sorted C++ tables behind
+// resources::bitmap, resources::greymap and resources::cursor.
 //
 // Usage: sorven_embed_resources OUTPUT.cpp FILE...
-// Each file's name without its extension is the name the program looks it up by.
+// Each file's name without its extension is the name the program looks it up by; a file in
+// a folder named "2x", "3x", ... belongs to that scale, any other to 1x. All pixels go into
+// one string literal, which compilers read far faster than a braced list of numbers.
 
 #include <algorithm>
 #include <cctype>
@@ -23,10 +26,12 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    int scale = 1;
 };
 
 struct CursorImage {
     std::string name;
+    int scale = 1;
     int width = 0;
     int height = 0;
     int hotX = 0;
@@ -48,11 +53,11 @@ std::optional<std::string> readText(const std::string& file) {
     return text.str();
 }
 
-// Reads the tokens of a plain PBM, where '#' starts a comment and the pixel digits may
-// stand without blanks between them.
+// Reads the tokens of a PBM or PGM header and a plain PBM's pixels, where '#' starts a
+// comment and the pixel digits may stand without blanks between them.
 class PbmReader {
   public:
-    explicit PbmReader(std::string_view text) : m_text(text) {}
+    explicit PbmReader(std::string text) : m_text(std::move(text)) {}
 
     std::optional<std::string_view> word() {
         skipBlanks();
@@ -62,7 +67,7 @@ class PbmReader {
             ++m_pos;
         if (start == m_pos)
             return std::nullopt;
-        return m_text.substr(start, m_pos - start);
+        return std::string_view(m_text).substr(start, m_pos - start);
     }
 
     std::optional<int> number() {
@@ -72,6 +77,9 @@ class PbmReader {
             return std::nullopt;
         return std::stoi(std::string(*w));
     }
+
+    std::size_t position() const { return m_pos; }
+    std::string_view text() const { return m_text; }
 
     std::optional<std::uint8_t> pixel() {
         skipBlanks();
@@ -94,30 +102,45 @@ class PbmReader {
         }
     }
 
-    std::string_view m_text;
+    std::string m_text;
     std::size_t m_pos = 0;
 };
 
-std::optional<Picture> readPbm(const std::string& file, std::string name) {
-    const auto text = readText(file);
+struct OpenedImage {
+    PbmReader reader;
+    int width;
+    int height;
+};
+
+// The file read up to its width and height, after the `magic` word of its kind; none when it
+// is not such a file (told on stderr).
+std::optional<OpenedImage> openImage(const std::string& file, std::string_view magic,
+                                     const std::string& kind) {
+    auto text = readText(file);
     if (!text) {
         fail(file, "cannot be read");
         return std::nullopt;
     }
-    PbmReader reader(*text);
-    if (reader.word() != "P1") {
-        fail(file, "not a plain PBM (P1) file");
+    PbmReader reader(std::move(*text));
+    if (reader.word() != magic) {
+        fail(file, "not a " + kind + " file");
         return std::nullopt;
     }
-    Picture picture{std::move(name), 0, 0, {}};
     const auto width = reader.number();
     const auto height = reader.number();
     if (!width || !height || *width == 0 || *height == 0) {
         fail(file, "bad size");
         return std::nullopt;
     }
-    picture.width = *width;
-    picture.height = *height;
+    return OpenedImage{std::move(reader), *width, *height};
+}
+
+std::optional<Picture> readPbm(const std::string& file, std::string name) {
+    auto image = openImage(file, "P1", "plain PBM (P1)");
+    if (!image)
+        return std::nullopt;
+    PbmReader& reader = image->reader;
+    Picture picture{std::move(name), image->width, image->height, {}, 1};
     for (int i = 0; i < picture.width * picture.height; ++i) {
         const auto p = reader.pixel();
         if (!p) {
@@ -133,10 +156,33 @@ std::optional<Picture> readPbm(const std::string& file, std::string name) {
     return picture;
 }
 
+// A binary PGM with a maximum of 255, read as coverage: 0 white to 255 black.
+std::optional<Picture> readPgm(const std::string& file, std::string name, int scale) {
+    auto image = openImage(file, "P5", "binary PGM (P5)");
+    if (!image)
+        return std::nullopt;
+    PbmReader& reader = image->reader;
+    if (reader.number() != 255) {
+        fail(file, "the maximum must be 255");
+        return std::nullopt;
+    }
+    // One blank ends the header; the pixels follow, a byte each.
+    const std::string_view pixels = reader.text().substr(reader.position() + 1);
+    const std::size_t count = std::size_t(image->width) * std::size_t(image->height);
+    if (pixels.size() != count) {
+        fail(file, "expected " + std::to_string(count) + " bytes of pixels");
+        return std::nullopt;
+    }
+    Picture picture{std::move(name), image->width, image->height, {}, scale};
+    for (char p : pixels)
+        picture.pixels.push_back(static_cast<std::uint8_t>(255 - static_cast<unsigned char>(p)));
+    return picture;
+}
+
 // A .cursor file: the line "C1", then "width height", then "hotX hotY", then one line of
 // width characters per row: '.' transparent, '#' black, 'o' white, '~' inverted.
 // Lines starting with '#' before the rows are comments.
-std::optional<CursorImage> readCursor(const std::string& file, std::string name) {
+std::optional<CursorImage> readCursor(const std::string& file, std::string name, int scale) {
     const auto text = readText(file);
     if (!text) {
         fail(file, "cannot be read");
@@ -151,7 +197,7 @@ std::optional<CursorImage> readCursor(const std::string& file, std::string name)
             continue;
         lines.push_back(line);
     }
-    CursorImage cursor{std::move(name), 0, 0, 0, 0, {}, {}};
+    CursorImage cursor{std::move(name), scale, 0, 0, 0, 0, {}, {}};
     if (lines.size() < 3 || lines[0] != "C1") {
         fail(file, "not a cursor file (C1)");
         return std::nullopt;
@@ -206,22 +252,79 @@ std::optional<CursorImage> readCursor(const std::string& file, std::string name)
     return cursor;
 }
 
-void writeBytes(std::ostream& out, const std::string& array, const std::vector<std::uint8_t>& bytes,
-                int width) {
-    out << "constexpr std::uint8_t " << array << "[] = {";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % static_cast<std::size_t>(width) == 0)
-            out << "\n    ";
-        out << int(bytes[i]) << ',';
+// All the pixels, one after the other; each table entry points at its run.
+class Blob {
+  public:
+    std::size_t add(const std::vector<std::uint8_t>& bytes) {
+        const std::size_t at = m_bytes.size();
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return at;
     }
-    out << "\n};\n";
+
+    // A string literal of the bytes: printable characters as themselves, others as octal
+    // escapes, three digits only where a digit follows. Split into lines of about 100.
+    void write(std::ostream& out) const {
+        out << "constexpr std::uint8_t pixels[] =\n    \"";
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < m_bytes.size(); ++i) {
+            const unsigned c = m_bytes[i];
+            const bool digitNext =
+                i + 1 < m_bytes.size() && m_bytes[i + 1] >= '0' && m_bytes[i + 1] <= '9';
+            std::string piece;
+            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\' && c != '?') {
+                piece = char(c);
+            } else {
+                char octal[8];
+                std::snprintf(octal, sizeof octal, digitNext ? "\\%03o" : "\\%o", c);
+                piece = octal;
+            }
+            // A line break ends the literal; a digit may then follow an escape freely.
+            if (column + piece.size() > 100) {
+                out << "\"\n    \"";
+                column = 0;
+            }
+            out << piece;
+            column += piece.size();
+        }
+        out << "\";\n\n";
+    }
+
+  private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
+bool hasDuplicates(std::vector<std::string> names, int scale) {
+    std::ranges::sort(names);
+    const auto dup = std::adjacent_find(names.begin(), names.end());
+    if (dup == names.end())
+        return false;
+    std::fprintf(stderr, "two resources at %dx are named %s\n", scale, dup->c_str());
+    return true;
 }
 
-bool hasDuplicates(const std::vector<std::string>& sortedNames) {
-    const auto dup = std::adjacent_find(sortedNames.begin(), sortedNames.end());
-    if (dup == sortedNames.end())
-        return false;
-    std::fprintf(stderr, "two resources are named %s\n", dup->c_str());
+// "2x" and the like name a scale's folder.
+int scaleOf(const std::filesystem::path& path) {
+    const std::string folder = path.parent_path().filename().string();
+    if (folder.size() >= 2 && folder.back() == 'x' &&
+        std::all_of(folder.begin(), folder.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(folder.substr(0, folder.size() - 1));
+    return 1;
+}
+
+// A larger set's pictures and cursors are the 1x one's of the same name, times the scale.
+template <typename Entry> bool sizesFollowOneX(const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) {
+        if (e.scale == 1)
+            continue;
+        const auto one = std::ranges::find_if(
+            entries, [&](const Entry& o) { return o.scale == 1 && o.name == e.name; });
+        if (one == entries.end() || one->width * e.scale != e.width ||
+            one->height * e.scale != e.height) {
+            std::fprintf(stderr, "%s at %dx has no 1x picture %d times its size\n", e.name.c_str(),
+                         e.scale, e.scale);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -232,67 +335,134 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.cpp FILE...\n", argv[0]);
         return 2;
     }
-    std::vector<Picture> pictures;
+    std::vector<Picture> bitmaps;
+    std::vector<Picture> greymaps;
     std::vector<CursorImage> cursors;
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         const std::string name = path.stem().string();
-        if (path.extension() == ".pbm") {
+        const int scale = scaleOf(path);
+        if (path.extension() == ".pbm" && scale == 1) {
             auto picture = readPbm(argv[i], name);
             if (!picture)
                 return 1;
-            pictures.push_back(std::move(*picture));
+            // The 1x greymap is the bitmap with black as full coverage.
+            Picture grey = *picture;
+            for (auto& p : grey.pixels)
+                p = p ? 255 : 0;
+            bitmaps.push_back(std::move(*picture));
+            greymaps.push_back(std::move(grey));
+        } else if (path.extension() == ".pgm" && scale > 1) {
+            auto picture = readPgm(argv[i], name, scale);
+            if (!picture)
+                return 1;
+            greymaps.push_back(std::move(*picture));
         } else if (path.extension() == ".cursor") {
-            auto cursor = readCursor(argv[i], name);
+            auto cursor = readCursor(argv[i], name, scale);
             if (!cursor)
                 return 1;
             cursors.push_back(std::move(*cursor));
         } else {
-            fail(argv[i], "neither .pbm nor .cursor");
+            fail(argv[i], "neither a 1x .pbm, a larger scale's .pgm nor a .cursor");
             return 1;
         }
     }
-    if (pictures.empty() || cursors.empty()) {
+    if (bitmaps.empty() || cursors.empty()) {
         std::fprintf(stderr, "need at least one picture and one cursor\n");
         return 1;
     }
-    // The lookup does a binary search over these tables, in std::string_view order.
-    std::ranges::sort(pictures, {}, &Picture::name);
-    std::ranges::sort(cursors, {}, &CursorImage::name);
-    std::vector<std::string> names;
-    for (const auto& p : pictures)
-        names.push_back(p.name);
-    if (hasDuplicates(names))
+    if (!sizesFollowOneX(greymaps) || !sizesFollowOneX(cursors))
         return 1;
-    names.clear();
+    int largest = 1;
+    for (const auto& g : greymaps)
+        largest = std::max(largest, g.scale);
     for (const auto& c : cursors)
-        names.push_back(c.name);
-    if (hasDuplicates(names))
-        return 1;
+        largest = std::max(largest, c.scale);
+    // The lookup does a binary search over each scale's table, in std::string_view order.
+    const auto byScaleAndName = [](const auto& e) { return std::pair(e.scale, e.name); };
+    std::ranges::sort(bitmaps, {}, &Picture::name);
+    std::ranges::sort(greymaps, {}, byScaleAndName);
+    std::ranges::sort(cursors, {}, byScaleAndName);
+    for (int scale = 1; scale <= largest; ++scale) {
+        std::vector<std::string> pictureNames, cursorNames;
+        for (const auto& g : greymaps)
+            if (g.scale == scale)
+                pictureNames.push_back(g.name);
+        for (const auto& c : cursors)
+            if (c.scale == scale)
+                cursorNames.push_back(c.name);
+        if (hasDuplicates(pictureNames, scale) || hasDuplicates(cursorNames, scale))
+            return 1;
+    }
+
+    Blob blob;
+    std::ostringstream tables;
+    tables << "constexpr NamedBitmap bitmaps[] = {\n";
+    for (const auto& b : bitmaps)
+        tables << "    {\"" << b.name << "\", {" << b.width << ", " << b.height << ", {pixels + "
+               << blob.add(b.pixels) << ", " << b.pixels.size() << "}}},\n";
+    tables << "};\n\n";
+    // Each scale's entries, as one array in scale order; a scale's table is a run of it.
+    std::vector<std::size_t> greymapStart(largest + 2, greymaps.size());
+    std::vector<std::size_t> cursorStart(largest + 2, cursors.size());
+    tables << "constexpr NamedGreymap greymaps[] = {\n";
+    for (std::size_t i = 0; i < greymaps.size(); ++i) {
+        const auto& g = greymaps[i];
+        greymapStart[g.scale] = std::min(greymapStart[g.scale], i);
+        tables << "    {\"" << g.name << "\", {" << g.width << ", " << g.height << ", " << g.scale
+               << ", {pixels + " << blob.add(g.pixels) << ", " << g.pixels.size() << "}}},\n";
+    }
+    tables << "};\n\nconstexpr NamedCursor cursors[] = {\n";
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+        const auto& c = cursors[i];
+        cursorStart[c.scale] = std::min(cursorStart[c.scale], i);
+        const std::size_t andAt = blob.add(c.andMask);
+        const std::size_t xorAt = blob.add(c.xorMask);
+        tables << "    {\"" << c.name << "\", {" << c.width << ", " << c.height << ", " << c.hotX
+               << ", " << c.hotY << ", {pixels + " << andAt << ", " << c.andMask.size()
+               << "}, {pixels + " << xorAt << ", " << c.xorMask.size() << "}}},\n";
+    }
+    tables << "};\n\n";
+    // A scale without entries starts where the next one does.
+    for (int scale = largest; scale >= 0; --scale) {
+        greymapStart[scale] = std::min(greymapStart[scale], greymapStart[scale + 1]);
+        cursorStart[scale] = std::min(cursorStart[scale], cursorStart[scale + 1]);
+    }
+    const auto starts = [](const std::vector<std::size_t>& at) {
+        std::string list;
+        for (std::size_t v : at)
+            list += std::to_string(v) + ", ";
+        return list;
+    };
 
     std::ostringstream out;
     out << "// Written by sorven_embed_resources from the files in resources/; do not edit.\n"
            "#include \"resources/ResourceTable.h\"\n\n"
+           "#include <cstddef>\n"
            "#include <cstdint>\n\n"
            "namespace resources::detail {\n\nnamespace {\n\n";
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        writeBytes(out, "picture" + std::to_string(i), pictures[i].pixels, pictures[i].width);
-    for (std::size_t i = 0; i < cursors.size(); ++i) {
-        writeBytes(out, "cursorAnd" + std::to_string(i), cursors[i].andMask, cursors[i].width);
-        writeBytes(out, "cursorXor" + std::to_string(i), cursors[i].xorMask, cursors[i].width);
-    }
-    out << "\nconstexpr NamedBitmap bitmaps[] = {\n";
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        out << "    {\"" << pictures[i].name << "\", {" << pictures[i].width << ", "
-            << pictures[i].height << ", picture" << i << "}},\n";
-    out << "};\n\nconstexpr NamedCursor cursors[] = {\n";
-    for (std::size_t i = 0; i < cursors.size(); ++i)
-        out << "    {\"" << cursors[i].name << "\", {" << cursors[i].width << ", "
-            << cursors[i].height << ", " << cursors[i].hotX << ", " << cursors[i].hotY
-            << ", cursorAnd" << i << ", cursorXor" << i << "}},\n";
-    out << "};\n\n} // namespace\n\n"
-           "std::span<const NamedBitmap> bitmapTable() { return bitmaps; }\n"
-           "std::span<const NamedCursor> cursorTable() { return cursors; }\n\n"
+    blob.write(out);
+    out << tables.str();
+    out << "// Where each scale's run begins, from scale 0 (empty) to one past the largest.\n"
+           "constexpr std::size_t greymapStart[] = {"
+        << starts(greymapStart) << "};\nconstexpr std::size_t cursorStart[] = {"
+        << starts(cursorStart) << "};\nconstexpr int largest = " << largest
+        << ";\n\n"
+           "} // namespace\n\n"
+           "std::span<const NamedBitmap> bitmapTable() { return bitmaps; }\n\n"
+           "std::span<const NamedGreymap> greymapTable(int scale) {\n"
+           "    if (scale < 1 || scale > largest)\n"
+           "        return {};\n"
+           "    return std::span(greymaps).subspan(greymapStart[scale],\n"
+           "                                       greymapStart[scale + 1] - "
+           "greymapStart[scale]);\n"
+           "}\n\n"
+           "std::span<const NamedCursor> cursorTable(int scale) {\n"
+           "    if (scale < 1 || scale > largest)\n"
+           "        return {};\n"
+           "    return std::span(cursors).subspan(cursorStart[scale],\n"
+           "                                      cursorStart[scale + 1] - cursorStart[scale]);\n"
+           "}\n\n"
            "} // namespace resources::detail\n";
 
     const std::string generated = out.str();
