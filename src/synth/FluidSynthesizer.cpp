@@ -13,11 +13,12 @@ struct FluidSynthesizer::Fluid {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
 
-    Fluid() : settings(new_fluid_settings()) {
+    explicit Fluid(int threads) : settings(new_fluid_settings()) {
         fluid_settings_setnum(settings, "synth.sample-rate", SampleRate);
         // Only the instruments a melody plays are read from the sound font, when they first
         // sound: loading the whole General MIDI font would hold up the first note.
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings, "synth.cpu-cores", threads);
         synth = new_fluid_synth(settings);
         assert(synth && "FluidSynth makes a synthesizer from valid settings");
     }
@@ -29,7 +30,7 @@ struct FluidSynthesizer::Fluid {
     Fluid& operator=(const Fluid&) = delete;
 };
 
-FluidSynthesizer::FluidSynthesizer() : m_fluid(std::make_unique<Fluid>()) {}
+FluidSynthesizer::FluidSynthesizer(int threads) : m_fluid(std::make_unique<Fluid>(threads)) {}
 
 FluidSynthesizer::~FluidSynthesizer() = default;
 

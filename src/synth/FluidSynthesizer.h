@@ -13,7 +13,9 @@ class FluidSynthesizer final : public Synthesizer {
   public:
     static constexpr int SampleRate = 44'100;
 
-    FluidSynthesizer();
+    /// Renders on `threads` threads: more than one pays only where many voices sound at once
+    /// and nothing waits for the sound, as in the WAV export.
+    explicit FluidSynthesizer(int threads = 1);
     ~FluidSynthesizer() override;
     FluidSynthesizer(const FluidSynthesizer&) = delete;
     FluidSynthesizer& operator=(const FluidSynthesizer&) = delete;

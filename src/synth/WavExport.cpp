@@ -6,16 +6,28 @@
 #include "platform/AtomicFile.h"
 #include "synth/FluidSynthesizer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Beyond eight threads FluidSynth's voices gain no more from sharing out.
+int renderThreads() {
+    constexpr unsigned most = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, most));
+}
+
+} // namespace
 
 std::optional<std::string> exportWav(const Melody& melody, const std::filesystem::path& soundFont,
                                      const std::filesystem::path& wavPath) {
     PlaybackScore score;
     if (const std::optional<MidiError> error = buildPlaybackScore(melody, score))
         return wavPath.string() + ": " + error->reason;
-    FluidSynthesizer synthesizer;
+    FluidSynthesizer synthesizer(renderThreads());
     if (std::optional<std::string> error = synthesizer.loadSoundFont(soundFont))
         return error;
 
