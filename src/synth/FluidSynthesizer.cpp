@@ -19,6 +19,10 @@ struct FluidSynthesizer::Fluid {
         // sound: loading the whole General MIDI font would hold up the first note.
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(settings, "synth.cpu-cores", threads);
+        // FluidSynth's own gain of 0.2 leaves a single line of the export's velocity peaking
+        // near -32 dBFS, hardly heard; 0.5 brings it to about -24 dBFS and four parts playing
+        // together to about -11, with room left for a full score.
+        fluid_settings_setnum(settings, "synth.gain", 0.5);
         synth = new_fluid_synth(settings);
         assert(synth && "FluidSynth makes a synthesizer from valid settings");
     }
