@@ -13,6 +13,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,16 @@ constexpr std::array basicFormats{
     OutputFormat{".xml", &exportMusicXml},
 };
 
-const OutputFormat* outputFormatFor(const std::filesystem::path& path,
-                                    std::span<const OutputFormat> formats) {
+std::string lowerExtension(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+const OutputFormat* outputFormatFor(const std::filesystem::path& path,
+                                    std::span<const OutputFormat> formats) {
+    const std::string extension = lowerExtension(path);
     const auto found = std::find_if(formats.begin(), formats.end(), [&](const OutputFormat& f) {
         return f.extension == extension;
     });
@@ -159,14 +165,27 @@ std::optional<OutputOptions> outputOptions(std::span<const std::string_view> arg
 
 } // namespace
 
+std::string requestedOutputExtension(std::span<const std::string_view> arguments) {
+    if (arguments.empty() || arguments[0] != "-o")
+        return {};
+    std::vector<std::string_view> files;
+    std::ostringstream ignored;
+    if (!outputOptions(arguments.subspan(1), files, ignored) || files.size() != 2)
+        return {};
+    return lowerExtension(files[0]);
+}
+
 void printUsage(std::ostream& out) {
     out << "Usage: sorven [FILE.SRN]          edit a melody\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
-           "       sorven -o OUT IN.SRN       convert IN to .srn, .mid, .musicxml, .xml, .png, "
-           ".pdf\n"
-           "              --scale N           with -o: a .png of N (1 to 4) pixels to each "
-           "pixel of\n"
-           "                                  the view; the other formats ignore it\n"
+           "       sorven -o OUT [--scale N] [--soundfont FILE] IN.SRN\n"
+           "                                  convert IN to .srn, .mid, .musicxml, .xml, .png, "
+           ".pdf, .wav\n"
+           "         --scale N                a .png of N (1 to 4) pixels to each pixel of the "
+           "view;\n"
+           "                                  the other formats ignore it\n"
+           "         --soundfont FILE         the sound font of .wav (else $SORVEN_SOUNDFONT,\n"
+           "                                  else /usr/share/sounds/sf2/FluidR3_GM.sf2)\n"
            "       sorven --help | --version\n";
 }
 

@@ -44,4 +44,8 @@ struct OutputFormat {
                                                 std::span<const OutputFormat> formats,
                                                 std::ostream& out, std::ostream& err);
 
+/// The extension, in lower case, of the output that an `-o` command with valid options asks
+/// for ("" for any other command): which program makes it, when this one does not.
+[[nodiscard]] std::string requestedOutputExtension(std::span<const std::string_view> arguments);
+
 void printUsage(std::ostream& out);

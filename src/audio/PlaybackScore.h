@@ -36,10 +36,17 @@ struct ChordStart {
 /// The melody as the synthesizer plays it: the very events, channels, programs and tempo of
 /// the MIDI export, with their times in seconds, in time order.
 struct PlaybackScore {
+    /// How long the last notes ring on after their note-offs, as the synthesizer releases
+    /// them: the end of playing and of the WAV export.
+    static constexpr double ReleaseSeconds = 1.0;
+
     std::vector<PlaybackEvent> events;
     std::vector<ChordStart> chords;
     /// The time of the last event (the end of the last note).
     double endSeconds = 0;
+
+    /// The end of the last note's release.
+    [[nodiscard]] double soundingSeconds() const { return endSeconds + ReleaseSeconds; }
 };
 
 /// Converts the melody through the MIDI export's own conversion. Fails as the export fails.

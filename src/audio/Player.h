@@ -17,8 +17,10 @@ class Player {
                                                            double fromSeconds) = 0;
     /// Stops at once and silences every note; nothing when not playing.
     virtual void stop() = 0;
-    /// Playing, and not yet past the score's end.
+    /// Playing, and not yet past the score's end and the release of its last notes
+    /// (PlaybackScore::soundingSeconds); false after a failed start.
     [[nodiscard]] virtual bool isPlaying() const = 0;
-    /// The melody's time now sounding, in seconds from the melody's start.
+    /// The melody's time now sounding, in seconds from the melody's start: the frames rendered
+    /// so far, ahead of what is heard by the sound output's buffer. Kept after a stop.
     [[nodiscard]] virtual double position() const = 0;
 };

@@ -28,10 +28,11 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     for (const Staff& staff : staves)
         symbols += staff.pointObjects().count();
     m_events.reserve(2 * static_cast<std::size_t>(symbols));
+    m_chords.reserve(static_cast<std::size_t>(symbols));
     for (int first = 0; first < staves.count(); first += multiplicity) {
         const std::int64_t systemStart = m_time;
         for (int i = first; i < std::min(first + multiplicity, staves.count()); ++i) {
-            if (walkStaff(staves.at(i)) == Walk::Stopped)
+            if (walkStaff(staves.at(i), i) == Walk::Stopped)
                 return MidiError{MidiErrorKind::UnknownSymbolKind,
                                  "a symbol reported MIDI kind " + std::to_string(m_unknownKind)};
             m_systemEnd = std::max(m_systemEnd, m_time);
@@ -42,7 +43,8 @@ std::optional<MidiError> MidiConverter::walk(const Part& part) {
     return std::nullopt;
 }
 
-MidiConverter::Walk MidiConverter::walkStaff(const Staff& staff) {
+MidiConverter::Walk MidiConverter::walkStaff(const Staff& staff, int staffIndex) {
+    m_staffIndex = staffIndex;
     m_events.startStaff();
     m_pitches.startStaff();
     m_chordEnd = 0;
@@ -71,9 +73,11 @@ MidiConverter::Walk MidiConverter::walkSymbol(const PointObject& symbol) {
     case MidiKind::SharpNote:
     case MidiKind::FlatNote:
     case MidiKind::NaturalNote:
+        startChord(symbol.x());
         playNote(sounding.note, sounding.b);
         break;
     case MidiKind::Rest:
+        startChord(symbol.x());
         m_time += ticksOf(sounding.b) + ticksOf(sounding.b) / 2;
         break;
     case MidiKind::Clef:
@@ -85,6 +89,14 @@ MidiConverter::Walk MidiConverter::walkSymbol(const PointObject& symbol) {
     }
     m_previousPosition = position;
     return Walk::On;
+}
+
+// A chord is told once, by its first note; a clef or bar line at its x does not start it.
+void MidiConverter::startChord(std::int16_t x) {
+    if (!m_chords.empty() && m_chords.back().staff == m_staffIndex && m_chords.back().x == x &&
+        m_chords.back().time == static_cast<std::uint32_t>(m_chordStart))
+        return;
+    m_chords.push_back({static_cast<std::uint32_t>(m_chordStart), m_staffIndex, x});
 }
 
 // The note sounds for two thirds of its length and is silent for the last third; the notes of

@@ -2,10 +2,12 @@
 
 #include "midi/MidiError.h"
 #include "midi/MidiEventTable.h"
+#include "midi/PartTrack.h"
 #include "midi/PitchWalk.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class Part;
 class PointObject;
@@ -22,6 +24,8 @@ class MidiConverter {
     [[nodiscard]] std::optional<MidiError> walk(const Part& part);
 
     [[nodiscard]] MidiEventTable& eventTable() { return m_events; }
+    /// Where each chord, lone note or rest starts, staff by staff in the order walked.
+    [[nodiscard]] std::vector<ChordTick>& chordStarts() { return m_chords; }
 
   private:
     /// Whether the walk goes on; it stops at a kind the export does not know, which is kept in
@@ -31,11 +35,14 @@ class MidiConverter {
         Stopped,
     };
 
-    [[nodiscard]] Walk walkStaff(const Staff& staff);
+    [[nodiscard]] Walk walkStaff(const Staff& staff, int staffIndex);
     [[nodiscard]] Walk walkSymbol(const PointObject& symbol);
+    void startChord(std::int16_t x);
     void playNote(int note, std::int16_t length);
 
     MidiEventTable m_events;
+    std::vector<ChordTick> m_chords;
+    int m_staffIndex = 0;
     // Times are kept wide so that no sum of 16-bit lengths can overflow; events take their low
     // 32 bits.
     std::int64_t m_time = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <utility>
 
 // General MIDI plays channel 10 (9 counting from 0) as a drum kit whatever its program, so the
 // parts skip it; sixteen parts need every channel, and the sixteenth gets the one left.
@@ -42,26 +43,35 @@ std::optional<MidiError> TMidi::write(const Melody& melody, MidiFileWriter& writ
         [&](int trackNumber) { return writePartTrack(melody, trackNumber, writer); });
 }
 
-std::optional<MidiError> TMidi::writePartTrack(const Melody& melody, int trackNumber,
-                                               MidiFileWriter& writer) {
+std::optional<MidiError> TMidi::partTrack(const Melody& melody, int trackNumber, PartTrack& track) {
     assert(trackNumber >= 0 && trackNumber < Melody::MaxParts && "one channel per part");
     const Part& part = melody.parts().at(trackNumber);
     MidiConverter converter;
     if (auto error = converter.walk(part))
         return error;
+    track.channel = channelOf(trackNumber);
+    track.program = static_cast<std::uint8_t>(std::clamp<int>(part.instrument(), 0, 127));
+    track.events = std::move(converter.eventTable());
+    track.events.sortByTime();
+    track.chords = std::move(converter.chordStarts());
+    return std::nullopt;
+}
 
-    const std::uint8_t channel = channelOf(trackNumber);
+std::optional<MidiError> TMidi::writePartTrack(const Melody& melody, int trackNumber,
+                                               MidiFileWriter& writer) {
+    PartTrack track;
+    if (auto error = partTrack(melody, trackNumber, track))
+        return error;
+
+    const std::uint8_t channel = track.channel;
     writer.writeControlChange(channel, 0, 0);
-    writer.writeProgramChange(
-        channel, static_cast<std::uint8_t>(std::clamp<int>(part.instrument(), 0, 127)));
+    writer.writeProgramChange(channel, track.program);
     // Always 4/4, whatever time signatures the part shows.
     writer.writeTimeSignature(4, 2, 96, 8);
     writer.writeTempo(microsecondsPerQuarter(melody.tempo()));
 
-    MidiEventTable& table = converter.eventTable();
-    table.sortByTime();
     std::uint32_t previous = 0;
-    for (const MidiEvent& event : table.events()) {
+    for (const MidiEvent& event : track.events.events()) {
         const std::array<std::uint8_t, 2> data{event.note, event.velocity};
         writer.writeMidiEvent(event.time - previous, event.status, channel, data);
         previous = event.time;

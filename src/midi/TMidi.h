@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/MidiError.h"
+#include "midi/PartTrack.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,10 @@ class TMidi {
     /// channel of their index, parts 9 to 14 one channel higher, part 15 on channel 9.
     [[nodiscard]] static std::optional<MidiError>
     writePartTrack(const Melody& melody, int trackNumber, MidiFileWriter& writer);
+    /// Part trackNumber as its track plays it: the channel and program, and the notes in time
+    /// order. Fails when the part holds a symbol of a MIDI kind the export does not know.
+    [[nodiscard]] static std::optional<MidiError> partTrack(const Melody& melody, int trackNumber,
+                                                            PartTrack& track);
     /// The channel of part trackNumber, as the track of that part plays it.
     [[nodiscard]] static std::uint8_t channelOf(int trackNumber);
     /// 60 000 000 / tempo, truncated. A tempo of 0 or below, only found in a damaged file,
