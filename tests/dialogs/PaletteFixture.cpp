@@ -8,9 +8,9 @@
 const CursorMasks* masksOf(const SymbolPalette& palette) {
     const auto* cursor = dynamic_cast<const ScriptedCursor*>(palette.cursor());
     EXPECT_NE(cursor, nullptr);
-    if (cursor == nullptr || !cursor->masks)
+    if (cursor == nullptr || cursor->masks.empty())
         return nullptr;
-    return &*cursor->masks;
+    return &cursor->masks.front();
 }
 
 std::vector<std::uint8_t> expectedAndMask(int width, int height,

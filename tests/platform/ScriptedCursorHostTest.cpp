@@ -23,12 +23,13 @@ TEST(ScriptedCursorHostTest, CursorsFromMasksNeedMasksOfTheirSize) {
                       .hotY = 2,
                       .andMask = std::vector<std::uint8_t>(4, 0xFF),
                       .xorMask = std::vector<std::uint8_t>(4, 0x00)};
-    const auto cursor = cursors.createCursor(masks);
+    const auto cursor = cursors.createCursor(std::span(&masks, 1));
     ASSERT_NE(cursor, nullptr);
-    EXPECT_EQ(static_cast<const ScriptedCursor&>(*cursor).masks, masks);
+    EXPECT_EQ(static_cast<const ScriptedCursor&>(*cursor).masks, std::vector{masks});
 
     masks.xorMask.pop_back();
-    EXPECT_EQ(cursors.createCursor(masks), nullptr);
+    EXPECT_EQ(cursors.createCursor(std::span(&masks, 1)), nullptr);
+    EXPECT_EQ(cursors.createCursor({}), nullptr);
 }
 
 TEST(ScriptedCursorHostTest, NamedCursorsAreThoseOfTheArtwork) {

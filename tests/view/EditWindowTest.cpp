@@ -69,12 +69,12 @@ class AnyCursorHost final : public Host, public CursorHost {
     const Cursor& systemCursor(SystemCursor cursor) override {
         return inner.cursors().systemCursor(cursor);
     }
-    std::unique_ptr<Cursor> createCursor(const CursorMasks& masks) override {
-        return inner.cursors().createCursor(masks);
+    std::unique_ptr<Cursor> createCursor(std::span<const CursorMasks> scales) override {
+        return inner.cursors().createCursor(scales);
     }
     Size cursorSize() const override { return inner.cursors().cursorSize(); }
-    void setWindowCursor(Window window, const Cursor* cursor) override {
-        inner.cursors().setWindowCursor(window, cursor);
+    void setWindowCursor(Window window, const Cursor* cursor, int percent) override {
+        inner.cursors().setWindowCursor(window, cursor, percent);
     }
     const Cursor* setCursor(const Cursor* cursor) override {
         return inner.cursors().setCursor(cursor);

@@ -27,9 +27,9 @@ TEST(QtCursorHostTest, MasksMapOntoQtsBitmapAndMaskPixelByPixel) {
                             .andMask = {0b1001'1111},
                             .xorMask = {0b0011'0000}};
 
-    const auto cursor = cursors.createCursor(masks);
+    const auto cursor = cursors.createCursor(std::span(&masks, 1));
     ASSERT_NE(cursor, nullptr);
-    const QCursor& shape = static_cast<const QtCursor&>(*cursor).cursor;
+    const QCursor& shape = static_cast<const QtCursor&>(*cursor).at(1);
 
     const QBitmap bitmap = shape.bitmap();
     const QBitmap mask = shape.mask();
@@ -60,7 +60,7 @@ TEST(QtCursorHostTest, MasksOfTheWrongSizeMakeNoCursor) {
                             .hotY = 0,
                             .andMask = std::vector<std::uint8_t>(4),
                             .xorMask = std::vector<std::uint8_t>(3)};
-    EXPECT_EQ(cursors.createCursor(masks), nullptr);
+    EXPECT_EQ(cursors.createCursor(std::span(&masks, 1)), nullptr);
 }
 
 TEST(QtCursorHostTest, CursorShownEverywhereAnswersTheOneItReplaces) {
