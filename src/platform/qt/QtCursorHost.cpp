@@ -37,9 +37,9 @@ const Cursor* QtCursorHost::namedCursor(std::string_view name) {
     std::vector<CursorMasks> masks;
     for (int scale = 1; scale <= resources::LargestScale; ++scale) {
         if (const resources::Cursor* artwork = resources::cursor(name, scale))
-            masks.push_back(CursorMasks::fromPixels(artwork->width, artwork->height,
-                                                    artwork->hotX, artwork->hotY, scale,
-                                                    artwork->andMask, artwork->xorMask));
+            masks.push_back(CursorMasks::fromPixels(artwork->width, artwork->height, artwork->hotX,
+                                                    artwork->hotY, scale, artwork->andMask,
+                                                    artwork->xorMask));
     }
     if (masks.empty())
         return nullptr;

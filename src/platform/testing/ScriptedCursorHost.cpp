@@ -32,9 +32,9 @@ const Cursor* ScriptedCursorHost::namedCursor(std::string_view name) {
     std::vector<CursorMasks> masks;
     for (int scale = 1; scale <= resources::LargestScale; ++scale) {
         if (const resources::Cursor* artwork = resources::cursor(name, scale))
-            masks.push_back(CursorMasks::fromPixels(artwork->width, artwork->height,
-                                                    artwork->hotX, artwork->hotY, scale,
-                                                    artwork->andMask, artwork->xorMask));
+            masks.push_back(CursorMasks::fromPixels(artwork->width, artwork->height, artwork->hotX,
+                                                    artwork->hotY, scale, artwork->andMask,
+                                                    artwork->xorMask));
     }
     if (masks.empty())
         return nullptr;
@@ -49,8 +49,8 @@ const Cursor& ScriptedCursorHost::systemCursor(SystemCursor cursor) {
 std::unique_ptr<Cursor> ScriptedCursorHost::createCursor(std::span<const CursorMasks> scales) {
     if (scales.empty() || !std::ranges::all_of(scales, &CursorMasks::isValid))
         return nullptr;
-    return std::make_unique<ScriptedCursor>(
-        "masks", std::vector<CursorMasks>(scales.begin(), scales.end()));
+    return std::make_unique<ScriptedCursor>("masks",
+                                            std::vector<CursorMasks>(scales.begin(), scales.end()));
 }
 
 void ScriptedCursorHost::setWindowCursor(Window window, const Cursor* cursor, int percent) {
