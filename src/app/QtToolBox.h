@@ -4,8 +4,8 @@
 
 class ToolBox;
 
-/// The tool box on the screen: paints through the tool box's logic, in the screen's own
-/// pixels, and hands it the left button presses.
+/// The tool box on the screen: paints through the tool box's logic and hands it the left
+/// button presses.
 class QtToolBox final : public QWidget {
   public:
     QtToolBox(ToolBox& logic, QWidget* parent);
