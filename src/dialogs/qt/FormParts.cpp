@@ -69,7 +69,7 @@ QLineEdit* numberBox() {
 namespace {
 
 QImage enlargedArtwork(std::string_view name, int scale, double ratio) {
-    const QImage drawn = artworkImage(name, ratio);
+    QImage drawn = artworkImage(name, ratio);
     if (drawn.isNull())
         return drawn;
     return drawn.scaled(drawn.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);

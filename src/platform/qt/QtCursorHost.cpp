@@ -34,13 +34,8 @@ QtCursorHost::~QtCursorHost() {
 const Cursor* QtCursorHost::namedCursor(std::string_view name) {
     if (const auto found = m_namedCursors.find(name); found != m_namedCursors.end())
         return found->second.get();
-    std::vector<CursorMasks> masks;
-    for (int scale = 1; scale <= resources::LargestScale; ++scale) {
-        if (const resources::Cursor* artwork = resources::cursor(name, scale))
-            masks.push_back(CursorMasks::fromPixels(artwork->width, artwork->height, artwork->hotX,
-                                                    artwork->hotY, scale, artwork->andMask,
-                                                    artwork->xorMask));
-    }
+    std::vector<CursorMasks> masks = CursorMasks::atEachScale(
+        resources::LargestScale, [name](int scale) { return resources::cursor(name, scale); });
     if (masks.empty())
         return nullptr;
     return m_namedCursors.emplace(std::string(name), std::make_unique<QtCursor>(masks))
