@@ -53,9 +53,9 @@ class SymbolPalette : public Dialog, public Palette {
     virtual void ButtonPressed(int id);
     /// Composes the cursor from the chosen symbol's picture, with the hot spot at (2,2)
     /// marked by a cross, at every scale of the artwork from the pictures drawn for that
-    /// scale, and keeps it in place of the old one. Returns false, keeping the
-    /// old cursor, after saying "Unable to finish" when the system's cursor size is no whole
-    /// number of bytes wide or when no cursor can be made of it.
+    /// scale, and keeps it in place of the old one. Returns false, keeping the old cursor,
+    /// after saying "Unable to finish" when the system's cursor size is no whole number of
+    /// bytes wide or when no cursor can be made of it.
     [[nodiscard]] bool BuildCursor();
 
     /// Null until a cursor has been built, and again after closing.
