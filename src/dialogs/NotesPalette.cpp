@@ -124,25 +124,25 @@ const NotesPalette::Table& NotesPalette::table() const {
     return m_plain;
 }
 
-void NotesPalette::drawSymbol(MonoBitmap& bitmap) const {
+void NotesPalette::drawSymbol(MonoBitmap& bitmap, int scale) const {
     const int index = selectedIndex();
     if (index >= 0 && index < NoteButtons)
-        drawPicture(bitmap, pictures[std::size_t(index)]);
+        drawPicture(bitmap, pictures[std::size_t(index)], scale);
     switch (m_accidental) {
     case Accidental::None:
         break;
     case Accidental::Flat:
-        drawPicture(bitmap, "B_FLATUP");
+        drawPicture(bitmap, "B_FLATUP", scale);
         break;
     case Accidental::Natural:
-        drawPicture(bitmap, "B_NATURALUP");
+        drawPicture(bitmap, "B_NATURALUP", scale);
         break;
     case Accidental::Sharp:
-        drawPicture(bitmap, "B_SHARPUP");
+        drawPicture(bitmap, "B_SHARPUP", scale);
         break;
     }
     if (m_dotState)
-        drawPicture(bitmap, "B_DOTUP");
+        drawPicture(bitmap, "B_DOTUP", scale);
 }
 
 void NotesPalette::showSelection(DialogControls& controls) const {

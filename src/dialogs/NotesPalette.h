@@ -36,7 +36,7 @@ class NotesPalette final : public SymbolPalette {
 
   protected:
     /// The note or rest, then the accidental, then the dot.
-    void drawSymbol(MonoBitmap& bitmap) const override;
+    void drawSymbol(MonoBitmap& bitmap, int scale) const override;
     void showSelection(DialogControls& controls) const override;
 
   private:

@@ -5,11 +5,13 @@
 #include "platform/Host.h"
 #include "platform/MonoBitmap.h"
 #include "platform/Picture.h"
-#include "resources/Artwork.h"
+#include "resources/Resources.h"
 #include "symbols/SymbolTool.h"
 #include "view/EditingState.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,11 +20,20 @@ constexpr int CellWidth = 32;
 constexpr int CellHeight = 20;
 /// The hot spot, marked by a cross whose centre keeps the picture's pixel.
 constexpr int HotSpot = 2;
+/// A pixel of the pictures drawn for a larger scale shows black in the cursor when it is at
+/// least half covered.
+constexpr int HalfCovered = 128;
 
-void drawHotSpotCross(MonoBitmap& bitmap) {
+/// The 1x cross with each of its pixels grown to a square of the scale.
+void drawHotSpotCross(MonoBitmap& bitmap, int scale) {
+    const auto square = [&](int x, int y) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                bitmap.setBlack(x * scale + dx, y * scale + dy);
+    };
     for (const int offset : {-2, -1, 1, 2}) {
-        bitmap.setBlack(HotSpot, HotSpot + offset);
-        bitmap.setBlack(HotSpot + offset, HotSpot);
+        square(HotSpot, HotSpot + offset);
+        square(HotSpot + offset, HotSpot);
     }
 }
 
@@ -86,20 +97,27 @@ bool SymbolPalette::BuildCursor() {
     if (size.width <= 0 || size.height <= 0 || size.width % 8 != 0)
         return unableToFinish();
 
-    MonoBitmap bitmap(size.width, size.height);
-    bitmap.fill(Colour::White);
-    drawSymbol(bitmap);
-    drawHotSpotCross(bitmap);
-    // Black pixels of the picture show black, everything else lets the screen through.
-    CursorMasks masks{.width = size.width,
-                      .height = size.height,
-                      .hotX = HotSpot,
-                      .hotY = HotSpot,
-                      .andMask = bitmap.bits()};
-    bitmap.fill(Colour::Black);
-    masks.xorMask = bitmap.bits();
+    // One set for each scale of the artwork, each from the pictures drawn for it, so that the
+    // edit window shows a sharp cursor at every zoom.
+    std::vector<CursorMasks> scales;
+    for (int scale = 1; scale <= resources::LargestScale; ++scale) {
+        MonoBitmap bitmap(size.width * scale, size.height * scale);
+        bitmap.fill(Colour::White);
+        drawSymbol(bitmap, scale);
+        drawHotSpotCross(bitmap, scale);
+        // Black pixels of the picture show black, everything else lets the screen through.
+        CursorMasks masks{.width = bitmap.width(),
+                          .height = bitmap.height(),
+                          .hotX = HotSpot * scale + scale / 2,
+                          .hotY = HotSpot * scale + scale / 2,
+                          .scale = scale,
+                          .andMask = bitmap.bits()};
+        bitmap.fill(Colour::Black);
+        masks.xorMask = bitmap.bits();
+        scales.push_back(std::move(masks));
+    }
 
-    std::unique_ptr<Cursor> cursor = cursors.createCursor(masks);
+    std::unique_ptr<Cursor> cursor = cursors.createCursor(scales);
     if (!cursor)
         return unableToFinish();
     m_cursor = std::move(cursor);
@@ -131,16 +149,23 @@ void SymbolPalette::notifyChanged() const {
         m_links.changed();
 }
 
-void SymbolPalette::drawSymbol(MonoBitmap& bitmap) const {
+void SymbolPalette::drawSymbol(MonoBitmap& bitmap, int scale) const {
     const SymbolTool* tool = currentSymbolTool();
     if (tool == nullptr)
         return;
-    drawPicture(bitmap, "B_" + std::string(tool->name()));
+    drawPicture(bitmap, "B_" + std::string(tool->name()), scale);
 }
 
-void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name) {
-    if (const auto picture = artworkPicture(name))
-        bitmap.copyAnd(*picture, 0, 0, CellWidth, CellHeight);
+void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name, int scale) {
+    const resources::Greymap* picture = resources::greymap(name, scale);
+    if (picture == nullptr)
+        return;
+    std::vector<std::uint8_t> black(picture->coverage.size());
+    std::ranges::transform(picture->coverage, black.begin(), [](std::uint8_t coverage) {
+        return std::uint8_t(coverage >= HalfCovered ? 1 : 0);
+    });
+    bitmap.copyAnd(Picture(name, picture->width, picture->height, black), 0, 0, CellWidth * scale,
+                   CellHeight * scale);
 }
 
 void SymbolPalette::showSelection(DialogControls& controls) const {

@@ -52,9 +52,10 @@ class SymbolPalette : public Dialog, public Palette {
     /// A press of button `id`; ids of no button of this palette change nothing.
     virtual void ButtonPressed(int id);
     /// Composes the cursor from the chosen symbol's picture, with the hot spot at (2,2)
-    /// marked by a cross, and keeps it in place of the old one. Returns false, keeping the
-    /// old cursor, after saying "Unable to finish" when the system's cursor size is no whole
-    /// number of bytes wide or when no cursor can be made of it.
+    /// marked by a cross, at every scale of the artwork from the pictures drawn for that
+    /// scale, and keeps it in place of the old one. Returns false, keeping the old cursor,
+    /// after saying "Unable to finish" when the system's cursor size is no whole number of
+    /// bytes wide or when no cursor can be made of it.
     [[nodiscard]] bool BuildCursor();
 
     /// Null until a cursor has been built, and again after closing.
@@ -80,11 +81,12 @@ class SymbolPalette : public Dialog, public Palette {
     void becomeCurrentPalette();
     /// Tells the owner that the palette tool's cursor may have changed.
     void notifyChanged() const;
-    /// Draws the chosen symbol into the cursor's bitmap, combined with logical AND.
-    virtual void drawSymbol(MonoBitmap& bitmap) const;
-    /// Combines the picture's standard 32 x 20 cell at the bitmap's top-left corner; an
-    /// unknown picture draws nothing.
-    static void drawPicture(MonoBitmap& bitmap, std::string_view name);
+    /// Draws the chosen symbol into the cursor's bitmap for the scale, combined with logical
+    /// AND.
+    virtual void drawSymbol(MonoBitmap& bitmap, int scale) const;
+    /// Combines the picture drawn for the scale, its standard 32 x 20 cell times the scale,
+    /// at the bitmap's top-left corner; an unknown picture draws nothing.
+    static void drawPicture(MonoBitmap& bitmap, std::string_view name, int scale);
     /// Shows the chosen buttons pressed; before the first press none is.
     virtual void showSelection(DialogControls& controls) const;
     [[nodiscard]] bool hasBeenPressed() const { return m_pressed; }

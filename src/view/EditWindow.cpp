@@ -90,7 +90,8 @@ void EditWindow::WMSetCursor() {
                                           : &cursors.systemCursor(SystemCursor::Arrow);
         break;
     }
-    cursors.setWindowCursor(Window::Edit, cursor);
+    // The tool cursors grow with the score they point into.
+    cursors.setWindowCursor(Window::Edit, cursor, m_zoom.percent());
 }
 
 bool EditWindow::editingRefused() {

@@ -38,8 +38,9 @@ class EditWindow {
     /// Fits the scroll range to the staff width and the displayed part's last staff.
     void UpdateScrollRange();
 
-    /// Sets the cursor the current tool shows over the client area; call it whenever the
-    /// pointer comes over the client area and whenever the tool or the palette changes.
+    /// Sets the cursor the current tool shows over the client area, at the zoom's size; call
+    /// it whenever the pointer comes over the client area and whenever the tool or the
+    /// palette changes.
     void WMSetCursor();
     void WMLButtonDown(Point client, ScrollUnits scroll);
     /// Only the block tool's drag answers, by moving its rubber band.

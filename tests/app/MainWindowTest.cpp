@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Menu.h"
+#include "dialogs/NotesPalette.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
@@ -617,6 +618,37 @@ TEST_F(MainWindowTest, PaletteCommandsChooseThePaletteToolAndOpenThePaletteOnce)
                  });
     EXPECT_EQ(windows, (std::vector<std::string>{"showModeless D_NOTES", "activate D_NOTES",
                                                  "showModeless D_DYNAMICS"}));
+}
+
+TEST_F(MainWindowTest, ThePaletteCursorFollowsTheZoomWithTheSetDrawnForIt) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    window.CmNotes();
+    ASSERT_NE(host.modeless("D_NOTES"), nullptr);
+    host.modeless("D_NOTES")->click(NotesPalette::FirstNoteButton + 4);
+    const auto& drawn = static_cast<const ScriptedCursor*>(host.windowCursor(Window::Edit))->masks;
+    ASSERT_GE(drawn.size(), 3u);
+    struct Step {
+        const char* name;
+        Command command;
+        int set;
+    };
+    const Step steps[] = {{"150 % from 2x", Command::ZoomIn, 2},
+                          {"200 % as drawn at 2x", Command::ZoomIn, 2},
+                          {"300 % as drawn at 3x", Command::ZoomIn, 3},
+                          {"back at 100 %", Command::ActualSize, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        window.dispatch(step.command);
+        const int percent = window.editWindow().zoom().percent();
+        const std::optional<CursorMasks> shown = host.cursors().shownMasks(Window::Edit);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->scale, step.set);
+        EXPECT_EQ(shown->width, 32 * percent / 100);
+        if (percent == step.set * 100) {
+            EXPECT_EQ(*shown, drawn[std::size_t(step.set - 1)]);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EditCommandsReachTheEditWindow) {

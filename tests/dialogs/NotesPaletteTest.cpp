@@ -213,6 +213,28 @@ TEST_F(NotesPaletteTest, ARefusedPressOnlyBeepsAfterSwitchingToThePaletteTool) {
     EXPECT_EQ(palette.selectedIndex(), 5);
 }
 
+TEST_F(NotesPaletteTest, EachScaleOfTheCursorIsDrawnFromThePicturesForThatScale) {
+    press({Eighth, P::FlatButton, P::DotButton});
+    struct Case {
+        int scale;
+        int size;
+        int hotSpot;
+    };
+    const Case cases[] = {{1, 32, 2}, {2, 64, 5}, {3, 96, 7}, {4, 128, 10}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.scale);
+        const CursorMasks* masks = masksOf(palette, row.scale);
+        ASSERT_NE(masks, nullptr);
+        EXPECT_EQ(masks->width, row.size);
+        EXPECT_EQ(masks->height, row.size);
+        EXPECT_EQ(masks->hotX, row.hotSpot);
+        EXPECT_EQ(masks->hotY, row.hotSpot);
+        EXPECT_EQ(masks->andMask,
+                  expectedAndMask(32, 32, {"B_EIGHTHNOTEUP", "B_FLATUP", "B_DOTUP"}, row.scale));
+        EXPECT_EQ(masks->xorMask, std::vector<std::uint8_t>(std::size_t(row.size / 8 * row.size)));
+    }
+}
+
 TEST_F(NotesPaletteTest, ANewNotesPaletteClearsTheDottedFlag) {
     SymbolTool::setDotted(true);
     NotesPalette fresh(links());

@@ -1,35 +1,41 @@
 #include "PaletteFixture.h"
 
 #include "platform/MonoBitmap.h"
-#include "platform/Picture.h"
 #include "platform/testing/ScriptedCursor.h"
-#include "resources/Artwork.h"
+#include "resources/Resources.h"
 
-const CursorMasks* masksOf(const SymbolPalette& palette) {
+#include <algorithm>
+
+const CursorMasks* masksOf(const SymbolPalette& palette, int scale) {
     const auto* cursor = dynamic_cast<const ScriptedCursor*>(palette.cursor());
     EXPECT_NE(cursor, nullptr);
-    if (cursor == nullptr || !cursor->masks)
+    if (cursor == nullptr)
         return nullptr;
-    return &*cursor->masks;
+    const auto found = std::ranges::find(cursor->masks, scale, &CursorMasks::scale);
+    EXPECT_NE(found, cursor->masks.end()) << "no masks for scale " << scale;
+    return found == cursor->masks.end() ? nullptr : &*found;
 }
 
-std::vector<std::uint8_t> expectedAndMask(int width, int height,
-                                          const std::vector<std::string_view>& pictures) {
-    MonoBitmap bitmap(width, height);
+std::vector<std::uint8_t>
+expectedAndMask(int width, int height, const std::vector<std::string_view>& pictures, int scale) {
+    MonoBitmap bitmap(width * scale, height * scale);
     for (const std::string_view name : pictures) {
-        const auto picture = artworkPicture(name);
-        EXPECT_TRUE(picture.has_value()) << name;
-        if (!picture)
+        const resources::Greymap* picture = resources::greymap(name, scale);
+        EXPECT_NE(picture, nullptr) << name;
+        if (picture == nullptr)
             continue;
-        for (int y = 0; y < 20; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                if (picture->isBlack(x, y))
+        for (int y = 0; y < std::min(20 * scale, picture->height); ++y) {
+            for (int x = 0; x < std::min(32 * scale, picture->width); ++x) {
+                if (picture->coverage[std::size_t(y * picture->width + x)] >= 128)
                     bitmap.setBlack(x, y);
             }
         }
     }
     for (const auto& [x, y] :
-         {std::pair{2, 0}, {2, 1}, {2, 3}, {2, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}})
-        bitmap.setBlack(x, y);
+         {std::pair{2, 0}, {2, 1}, {2, 3}, {2, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}}) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                bitmap.setBlack(x * scale + dx, y * scale + dy);
+    }
     return bitmap.bits();
 }

@@ -26,9 +26,12 @@ struct PaletteFixture : testing::Test {
     DottedFlagGuard m_dottedFlag;
 };
 
-/// The masks of a palette's cursor; fails the test when it has none.
-[[nodiscard]] const CursorMasks* masksOf(const SymbolPalette& palette);
-/// The AND mask a palette cursor of `width` x `height` should have: black where any of the
-/// pictures' 32 x 20 cells is black and on the hot-spot cross around (2,2), white elsewhere.
+/// The masks of a palette's cursor drawn for the scale; fails the test when it has none.
+[[nodiscard]] const CursorMasks* masksOf(const SymbolPalette& palette, int scale = 1);
+/// The AND mask a palette cursor of `width` x `height` at 1x should have at the scale: black
+/// where any of the pictures drawn for the scale is at least half black in its 32 x 20 cell
+/// times the scale, and on the hot-spot cross around (2,2) with each of its pixels a square
+/// of the scale, white elsewhere.
 [[nodiscard]] std::vector<std::uint8_t>
-expectedAndMask(int width, int height, const std::vector<std::string_view>& pictures);
+expectedAndMask(int width, int height, const std::vector<std::string_view>& pictures,
+                int scale = 1);

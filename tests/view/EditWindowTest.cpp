@@ -69,12 +69,12 @@ class AnyCursorHost final : public Host, public CursorHost {
     const Cursor& systemCursor(SystemCursor cursor) override {
         return inner.cursors().systemCursor(cursor);
     }
-    std::unique_ptr<Cursor> createCursor(const CursorMasks& masks) override {
-        return inner.cursors().createCursor(masks);
+    std::unique_ptr<Cursor> createCursor(std::span<const CursorMasks> scales) override {
+        return inner.cursors().createCursor(scales);
     }
     Size cursorSize() const override { return inner.cursors().cursorSize(); }
-    void setWindowCursor(Window window, const Cursor* cursor) override {
-        inner.cursors().setWindowCursor(window, cursor);
+    void setWindowCursor(Window window, const Cursor* cursor, int percent) override {
+        inner.cursors().setWindowCursor(window, cursor, percent);
     }
     const Cursor* setCursor(const Cursor* cursor) override {
         return inner.cursors().setCursor(cursor);
@@ -226,6 +226,47 @@ TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
     // And back out to where it started.
     window.setZoom(Zoom());
     EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{3, 10}));
+}
+
+TEST_F(EditWindowTest, TheToolCursorsAreShownAtTheZoomAndFollowEachChange) {
+    MelodyBuilder(melody).part().staves({65});
+    const ScriptedCursor symbol("symbol");
+    crescendo.shownCursor = &symbol;
+    // The pencil's hot spot is (2, 28) at 1x.
+    struct Step {
+        const char* name;
+        Zoom zoom;
+        int set;
+        int width;
+        int hotX;
+        int hotY;
+        const char* suffix;
+    };
+    const Step steps[] = {
+        {"200 %", Zoom().in().in(), 2, 64, 5, 57, " 200 %"},
+        {"400 %", Zoom().in().in().in().in(), 4, 128, 10, 114, " 400 %"},
+        {"150 %", Zoom().in(), 2, 48, 3, 42, " 150 %"},
+        {"back to 100 %", Zoom(), 1, 32, 2, 28, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        state.chooseTool(EditingTool::Pencil);
+        host.clearLog();
+
+        window.setZoom(step.zoom);
+
+        EXPECT_EQ(host.log().back(), "setWindowCursor Edit C_PENCIL" + std::string(step.suffix));
+        const std::optional<CursorMasks> shown = host.cursors().shownMasks(Window::Edit);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->scale, step.set);
+        EXPECT_EQ(shown->width, step.width);
+        EXPECT_EQ(shown->hotX, step.hotX);
+        EXPECT_EQ(shown->hotY, step.hotY);
+
+        pickCrescendo();
+        window.WMSetCursor();
+        EXPECT_EQ(host.log().back(), "setWindowCursor Edit symbol" + std::string(step.suffix));
+    }
 }
 
 TEST_F(EditWindowTest, AZoomNeverScrollsPastTheEndOfTheScore) {

@@ -1,10 +1,10 @@
 #include "dialogs/qt/FormParts.h"
 
+#include "dialogs/qt/ArtworkImage.h"
 #include "resources/Resources.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,19 +66,42 @@ QLineEdit* numberBox() {
     return box;
 }
 
-QPixmap picture(std::string_view name, int scale) {
+namespace {
+
+QImage enlargedArtwork(std::string_view name, int scale, double ratio) {
+    QImage drawn = artworkImage(name, ratio);
+    if (drawn.isNull())
+        return drawn;
+    return drawn.scaled(drawn.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+QPixmap picture(std::string_view name, int scale, double ratio) {
+    QPixmap pixmap = QPixmap::fromImage(enlargedArtwork(name, scale, ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QIcon pictureIcon(std::string_view name, int scale, std::string_view checkedName) {
+    QIcon icon;
+    // Added at ratio 1, so that Qt takes each by its size in screen pixels and marks the one
+    // it hands out with the screen's ratio itself.
+    for (int ratio = 1; ratio <= resources::LargestScale; ++ratio) {
+        icon.addPixmap(QPixmap::fromImage(enlargedArtwork(name, scale, ratio)), QIcon::Normal,
+                       QIcon::Off);
+        if (!checkedName.empty())
+            icon.addPixmap(QPixmap::fromImage(enlargedArtwork(checkedName, scale, ratio)),
+                           QIcon::Normal, QIcon::On);
+    }
+    return icon;
+}
+
+QSize pictureSize(std::string_view name, int scale) {
     const resources::Bitmap* bitmap = resources::bitmap(name);
     if (bitmap == nullptr)
         return {};
-    QImage image(bitmap->width * scale, bitmap->height * scale, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const auto pixel =
-                std::size_t(y / scale) * std::size_t(bitmap->width) + std::size_t(x / scale);
-            image.setPixel(x, y, bitmap->pixels[pixel] != 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-        }
-    }
-    return QPixmap::fromImage(image);
+    return QSize(bitmap->width, bitmap->height) * scale;
 }
 
 } // namespace formParts

@@ -3,6 +3,7 @@
 #include "platform/qt/QtDialogForm.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -44,9 +45,19 @@ void finish(QtDialogForm& form, QLayout* content, WithCancel cancel);
 /// A right-aligned box for a number of up to five digits.
 [[nodiscard]] QLineEdit* numberBox();
 
-/// A button face or picture of the artwork, each pixel drawn as `scale` x `scale` so that the
-/// small black-and-white images stay sharp; an empty pixmap for an unknown name.
-[[nodiscard]] QPixmap picture(std::string_view name, int scale);
+/// A button face or picture of the artwork for a screen of `ratio` pixels to the program's
+/// one: drawn from the artwork's set for that ratio, each of its pixels as `scale` x `scale`
+/// so that the small images stay sharp, with the pixmap's device pixel ratio set, so that it
+/// covers the 1x size times `scale` on any screen. At ratio 1 it is the 1x picture with each
+/// pixel doubled or more. An empty pixmap for an unknown name.
+[[nodiscard]] QPixmap picture(std::string_view name, int scale, double ratio);
+/// The picture for every screen, with `checkedName`'s face (when given) for the button's
+/// checked state: one pixmap for each set of the artwork, of which Qt shows the one for the
+/// screen's pixel ratio, reducing the next larger one smoothly for a ratio between two.
+[[nodiscard]] QIcon pictureIcon(std::string_view name, int scale,
+                                std::string_view checkedName = {});
+/// What `picture` covers on the screen; empty for an unknown name.
+[[nodiscard]] QSize pictureSize(std::string_view name, int scale);
 
 /// The scale of button faces and pictures on today's screens.
 inline constexpr int PictureScale = 2;

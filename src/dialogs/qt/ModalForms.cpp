@@ -104,9 +104,8 @@ QtDialogForm keySignatureForm(QWidget* parent) {
 QtDialogForm aboutForm(QWidget* parent) {
     QtDialogForm form{.window = dialog(parent, AboutDialog::Caption)};
     auto* picture = control(form, AboutDialog::PictureButton, new QToolButton);
-    const QPixmap face = formParts::picture("1700", PictureScale);
-    picture->setIcon(face);
-    picture->setIconSize(face.size());
+    picture->setIcon(pictureIcon("1700", PictureScale));
+    picture->setIconSize(pictureSize("1700", PictureScale));
     picture->setAutoRaise(true);
     picture->setFocusPolicy(Qt::NoFocus);
 

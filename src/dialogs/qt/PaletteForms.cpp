@@ -73,10 +73,8 @@ constexpr int RightMargin = 28;
 
 QToolButton* faceButton(int id) {
     auto* button = new QToolButton;
-    QIcon icon;
-    icon.addPixmap(picture(std::to_string(id + 1000), PictureScale), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(picture(std::to_string(id + 3000), PictureScale), QIcon::Normal, QIcon::On);
-    button->setIcon(icon);
+    button->setIcon(
+        pictureIcon(std::to_string(id + 1000), PictureScale, std::to_string(id + 3000)));
     button->setIconSize(QSize(32 * PictureScale, 20 * PictureScale));
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);

@@ -1,20 +1,32 @@
 #pragma once
 
 #include "platform/Cursor.h"
+#include "platform/CursorMasks.h"
 
 #include <QCursor>
 
-#include <functional>
+#include <map>
+#include <span>
+#include <vector>
 
-/// A cursor made by the QtCursorHost.
-struct QtCursor final : public Cursor {
-    explicit QtCursor(QCursor cursor) : cursor(std::move(cursor)) {}
+/// A cursor made by the QtCursorHost: one of Qt's own shapes, which keep the system's size,
+/// or a cursor drawn from masks at one or more scales, made at each size it is shown at.
+class QtCursor final : public Cursor {
+  public:
+    explicit QtCursor(QCursor cursor) : m_cursor(std::move(cursor)) {}
+    /// `scales` must not be empty.
+    explicit QtCursor(std::span<const CursorMasks> scales);
 
-    /// A cursor from AND and XOR masks given pixel by pixel. A pixel that inverts the screen
-    /// (AND and XOR both set) shows inverted where the window system can, else black.
-    static QtCursor fromMasks(int width, int height, int hotX, int hotY,
-                              const std::function<bool(int x, int y)>& andBit,
-                              const std::function<bool(int x, int y)>& xorBit);
+    /// The cursor at `scale` screen pixels to each 1x pixel.
+    [[nodiscard]] const QCursor& at(double scale) const;
 
-    QCursor cursor;
+    /// A cursor from the masks as they are. A pixel that inverts the screen (AND and XOR both
+    /// set) shows inverted where the window system can; X11 shows it transparent.
+    [[nodiscard]] static QCursor fromMasks(const CursorMasks& masks);
+
+  private:
+    QCursor m_cursor;
+    std::vector<CursorMasks> m_scales;
+    /// The cursors made so far, by scale in hundredths.
+    mutable std::map<long, QCursor> m_made;
 };

@@ -7,17 +7,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
-QCursor qtCursor(const Cursor* cursor) {
+/// `scale` screen pixels to each 1x pixel.
+QCursor qtCursor(const Cursor* cursor, double scale) {
     if (cursor == nullptr)
         return QCursor(Qt::BlankCursor);
-    return static_cast<const QtCursor*>(cursor)->cursor;
-}
-
-bool packedBit(const std::vector<std::uint8_t>& mask, int bytesPerRow, int x, int y) {
-    return (mask[std::size_t(y) * std::size_t(bytesPerRow) + std::size_t(x / 8)] &
-            (0x80u >> (x % 8))) != 0;
+    return static_cast<const QtCursor*>(cursor)->at(scale);
 }
 
 } // namespace
@@ -36,39 +34,27 @@ QtCursorHost::~QtCursorHost() {
 const Cursor* QtCursorHost::namedCursor(std::string_view name) {
     if (const auto found = m_namedCursors.find(name); found != m_namedCursors.end())
         return found->second.get();
-    const resources::Cursor* artwork = resources::cursor(name);
-    if (artwork == nullptr)
+    std::vector<CursorMasks> masks = CursorMasks::atEachScale(
+        resources::LargestScale, [name](int scale) { return resources::cursor(name, scale); });
+    if (masks.empty())
         return nullptr;
-    const auto pixel = [artwork](std::span<const std::uint8_t> mask) {
-        return [artwork, mask](int x, int y) {
-            return mask[std::size_t(y) * std::size_t(artwork->width) + std::size_t(x)] != 0;
-        };
-    };
-    auto cursor = std::make_unique<QtCursor>(
-        QtCursor::fromMasks(artwork->width, artwork->height, artwork->hotX, artwork->hotY,
-                            pixel(artwork->andMask), pixel(artwork->xorMask)));
-    return m_namedCursors.emplace(std::string(name), std::move(cursor)).first->second.get();
+    return m_namedCursors.emplace(std::string(name), std::make_unique<QtCursor>(masks))
+        .first->second.get();
 }
 
 const Cursor& QtCursorHost::systemCursor(SystemCursor cursor) {
     return m_systemCursors[std::size_t(cursor)];
 }
 
-std::unique_ptr<Cursor> QtCursorHost::createCursor(const CursorMasks& masks) {
-    const int bytesPerRow = (masks.width + 7) / 8;
-    const auto maskSize = std::size_t(bytesPerRow) * std::size_t(masks.height);
-    if (masks.width <= 0 || masks.height <= 0 || masks.andMask.size() != maskSize ||
-        masks.xorMask.size() != maskSize)
+std::unique_ptr<Cursor> QtCursorHost::createCursor(std::span<const CursorMasks> scales) {
+    if (scales.empty() || !std::ranges::all_of(scales, &CursorMasks::isValid))
         return nullptr;
-    return std::make_unique<QtCursor>(QtCursor::fromMasks(
-        masks.width, masks.height, masks.hotX, masks.hotY,
-        [&](int x, int y) { return packedBit(masks.andMask, bytesPerRow, x, y); },
-        [&](int x, int y) { return packedBit(masks.xorMask, bytesPerRow, x, y); }));
+    return std::make_unique<QtCursor>(scales);
 }
 
-void QtCursorHost::setWindowCursor(Window window, const Cursor* cursor) {
+void QtCursorHost::setWindowCursor(Window window, const Cursor* cursor, int percent) {
     if (QWidget* client = m_windows.clientWidget(window))
-        client->setCursor(qtCursor(cursor));
+        client->setCursor(qtCursor(cursor, percent / 100.0 * client->devicePixelRatioF()));
 }
 
 const Cursor* QtCursorHost::setCursor(const Cursor* cursor) {
@@ -78,7 +64,7 @@ const Cursor* QtCursorHost::setCursor(const Cursor* cursor) {
         QGuiApplication::restoreOverrideCursor();
     m_override = cursor;
     if (cursor != nullptr)
-        QGuiApplication::setOverrideCursor(qtCursor(cursor));
+        QGuiApplication::setOverrideCursor(qtCursor(cursor, qGuiApp->devicePixelRatio()));
     return previous;
 }
 

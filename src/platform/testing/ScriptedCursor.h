@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/Cursor.h"
-#include "platform/CursorHost.h"
+#include "platform/CursorMasks.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 /// A cursor made by the ScriptedCursorHost: its artwork or system name ("C_PENCIL", "Arrow"),
-/// or "masks" with the masks it was made from.
+/// or "masks", with the masks it is drawn from at each scale (none for a system cursor).
 struct ScriptedCursor final : public Cursor {
-    ScriptedCursor(std::string name, std::optional<CursorMasks> masks = std::nullopt)
+    explicit ScriptedCursor(std::string name, std::vector<CursorMasks> masks = {})
         : name(std::move(name)), masks(std::move(masks)) {}
 
     std::string name;
-    std::optional<CursorMasks> masks;
+    std::vector<CursorMasks> masks;
 };

@@ -3,6 +3,7 @@
 #include "platform/testing/CallLog.h"
 #include "resources/Resources.h"
 
+#include <algorithm>
 #include <utility>
 
 ScriptedCursorHost::ScriptedCursorHost(CallLog& log)
@@ -15,31 +16,45 @@ std::string ScriptedCursorHost::cursorName(const Cursor* cursor) {
     return static_cast<const ScriptedCursor*>(cursor)->name;
 }
 
+std::optional<CursorMasks> ScriptedCursorHost::shownMasks(Window window) const {
+    const Shown& shown = m_windowCursors[std::size_t(window)];
+    if (shown.cursor == nullptr)
+        return std::nullopt;
+    const auto& masks = static_cast<const ScriptedCursor*>(shown.cursor)->masks;
+    if (masks.empty())
+        return std::nullopt;
+    return masksAtScale(masks, shown.percent / 100.0 * m_devicePixelRatio);
+}
+
 const Cursor* ScriptedCursorHost::namedCursor(std::string_view name) {
-    if (resources::cursor(name) == nullptr)
+    if (const auto found = m_namedCursors.find(name); found != m_namedCursors.end())
+        return found->second.get();
+    std::vector<CursorMasks> masks = CursorMasks::atEachScale(
+        resources::LargestScale, [name](int scale) { return resources::cursor(name, scale); });
+    if (masks.empty())
         return nullptr;
-    auto found = m_namedCursors.find(name);
-    if (found == m_namedCursors.end())
-        found =
-            m_namedCursors.emplace(name, std::make_unique<ScriptedCursor>(std::string(name))).first;
-    return found->second.get();
+    auto cursor = std::make_unique<ScriptedCursor>(std::string(name), std::move(masks));
+    return m_namedCursors.emplace(name, std::move(cursor)).first->second.get();
 }
 
 const Cursor& ScriptedCursorHost::systemCursor(SystemCursor cursor) {
     return m_systemCursors[std::size_t(cursor)];
 }
 
-std::unique_ptr<Cursor> ScriptedCursorHost::createCursor(const CursorMasks& masks) {
-    const auto maskSize = std::size_t((masks.width + 7) / 8) * std::size_t(masks.height);
-    if (masks.width <= 0 || masks.height <= 0 || masks.andMask.size() != maskSize ||
-        masks.xorMask.size() != maskSize)
+std::unique_ptr<Cursor> ScriptedCursorHost::createCursor(std::span<const CursorMasks> scales) {
+    if (scales.empty() || !std::ranges::all_of(scales, &CursorMasks::isValid))
         return nullptr;
-    return std::make_unique<ScriptedCursor>("masks", masks);
+    return std::make_unique<ScriptedCursor>("masks",
+                                            std::vector<CursorMasks>(scales.begin(), scales.end()));
 }
 
-void ScriptedCursorHost::setWindowCursor(Window window, const Cursor* cursor) {
-    m_log.add(callLine("setWindowCursor", windowName(window), cursorName(cursor)));
-    m_windowCursors[std::size_t(window)] = cursor;
+void ScriptedCursorHost::setWindowCursor(Window window, const Cursor* cursor, int percent) {
+    if (percent == 100)
+        m_log.add(callLine("setWindowCursor", windowName(window), cursorName(cursor)));
+    else
+        m_log.add(callLine("setWindowCursor", windowName(window), cursorName(cursor),
+                           std::to_string(percent) + " %"));
+    m_windowCursors[std::size_t(window)] = {cursor, percent};
 }
 
 const Cursor* ScriptedCursorHost::setCursor(const Cursor* cursor) {

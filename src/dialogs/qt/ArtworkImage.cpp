@@ -1,0 +1,31 @@
+#include "dialogs/qt/ArtworkImage.h"
+
+#include "resources/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+
+QImage artworkImage(std::string_view name, double scale) {
+    // A scale a rounding error above a set still takes that set.
+    constexpr double slack = 1e-6;
+    const int set = std::clamp(int(std::ceil(scale - slack)), 1, resources::LargestScale);
+    const resources::Greymap* drawn = resources::greymap(name, set);
+    if (drawn == nullptr)
+        return {};
+    QImage image(drawn->width, drawn->height, QImage::Format_RGB32);
+    for (int y = 0; y < drawn->height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < drawn->width; ++x) {
+            const int grey =
+                255 - drawn->coverage[std::size_t(y) * std::size_t(drawn->width) + std::size_t(x)];
+            line[x] = qRgb(grey, grey, grey);
+        }
+    }
+    const QSize size(int(std::lround(drawn->width * scale / set)),
+                     int(std::lround(drawn->height * scale / set)));
+    if (size == image.size() || size.isEmpty())
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio,
+                        size.width() < image.width() ? Qt::SmoothTransformation
+                                                     : Qt::FastTransformation);
+}
