@@ -263,3 +263,91 @@ TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheScrolledWindow)
 }
 
 } // namespace
+
+namespace {
+
+using MarkerPaintTest = EditPainterTest;
+
+/// The inverted rectangles among the calls: the selection's and the marker's.
+Lines inversions(const Lines& calls) {
+    Lines found;
+    std::ranges::copy_if(calls, std::back_inserter(found),
+                         [](const std::string& call) { return call.starts_with("invertRect"); });
+    return found;
+}
+
+// Staves of a pair at 65 and 130 make one system, 195 and 260 the next.
+TEST_F(MarkerPaintTest, TheMarkerIsOnePixelInvertedThroughItsWholeSystem) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        std::optional<PlaybackMarker> marker;
+        Lines drawn;
+    };
+    const Row rows[] = {
+        {"none", 1, std::nullopt, {}},
+        {"on a lone staff", 1, PlaybackMarker{1, 50}, {"invertRect 82 118 1 49"}},
+        {"on the first staff of a pair", 2, PlaybackMarker{2, 50}, {"invertRect 82 183 1 114"}},
+        {"on the second staff of a pair", 2, PlaybackMarker{3, 90}, {"invertRect 122 183 1 114"}},
+        {"at the staff's left end", 1, PlaybackMarker{0, 0}, {"invertRect 32 53 1 49"}},
+        {"on the last staff", 1, PlaybackMarker{3, 50}, {"invertRect 82 248 1 49"}},
+        {"on a staff that is gone", 1, PlaybackMarker{4, 50}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).part(row.multiplicity).staves({65, 130, 195, 260});
+        painter.setMarker(row.marker);
+        surface.clearCalls();
+        static_cast<void>(paint());
+        EXPECT_EQ(inversions(surface.calls()), row.drawn);
+    }
+}
+
+TEST_F(MarkerPaintTest, TheMarkerIsDrawnInScorePixelsUnderTheZoomAfterTheStaves) {
+    MelodyBuilder(melody).part().staves({65, 130});
+    painter.setMarker(PlaybackMarker{0, 50});
+    static_cast<void>(painter.Paint(surface, {}, {640, 480}, Zoom().in().in()));
+    const Lines& calls = surface.calls();
+    const auto zoom = std::ranges::find(calls, "setZoom 200");
+    const auto marker = std::ranges::find(calls, "invertRect 82 53 1 49");
+    const auto lastStaffLine = std::ranges::find(calls, "lineTo 528 154");
+    ASSERT_NE(marker, calls.end());
+    EXPECT_LT(zoom, marker);
+    EXPECT_LT(lastStaffLine, marker);
+}
+
+TEST_F(MarkerPaintTest, TheScoreDisplayShowsNoMarker) {
+    MelodyBuilder(melody).part().staves({65, 130});
+    painter.setMarker(PlaybackMarker{0, 50});
+    melody.setScoreDisplay(ScoreDisplay::Score);
+    static_cast<void>(paint());
+    EXPECT_EQ(inversions(surface.calls()), Lines{});
+    EXPECT_EQ(painter.markerLine(), std::nullopt);
+}
+
+// A staff counts as shown while more than its 24 pixels above its bottom line reach in.
+TEST_F(MarkerPaintTest, TheFirstVisibleSystemIsTheFirstWhoseStaffReachesIntoTheWindow) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        ScrollUnits scroll;
+        std::int16_t first;
+    };
+    const Row rows[] = {
+        {"not scrolled", 1, {}, 1},
+        {"the first staff's top just above the window", 1, {0, 4}, 1},
+        {"the first staff one row too high, its pair still in", 2, {0, 5}, 1},
+        {"the first staff one row too high, alone in its system", 1, {0, 5}, 2},
+        {"scrolled across only", 1, {3, 0}, 1},
+        {"past every staff", 1, {0, 40}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).part(row.multiplicity).staves({65, 89, 195, 260});
+        EXPECT_EQ(painter.firstVisibleSystem(row.scroll, {640, 480}, Zoom()), row.first);
+    }
+}
+
+} // namespace
