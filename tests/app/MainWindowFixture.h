@@ -2,7 +2,9 @@
 
 #include "app/QtMainWindow.h"
 #include "model/Melody.h"
+#include "platform/testing/ScriptedTimerHost.h"
 
+#include "FakePlayer.h"
 #include "MixedHost.h"
 #include "TemporaryDirectory.h"
 
@@ -12,7 +14,8 @@
 
 class QAction;
 
-/// The real main window, shown offscreen and active, with the user's answers scripted.
+/// The real main window, shown offscreen and active, with the user's answers scripted; it
+/// plays on a fake player, ticked by hand, an empty score, and writes no WAV file.
 class MainWindowFixture : public ::testing::Test {
   protected:
     MainWindowFixture();
@@ -30,5 +33,14 @@ class MainWindowFixture : public ::testing::Test {
     QtHost qt;
     MixedHost host{scripted, qt};
     Melody melody;
-    QtMainWindow window{melody, host, qt.windows(), {}};
+    FakePlayer player{scripted.callLog()};
+    ScriptedTimerHost timer{scripted.callLog()};
+    QtMainWindow window{
+        melody,
+        host,
+        qt.windows(),
+        {.playback = {.player = &player,
+                      .timer = &timer,
+                      .convert = [](const Melody&, PlaybackScore&) { return std::nullopt; }},
+         .exportWav = [](const Melody&, const std::string&) { return std::nullopt; }}};
 };
