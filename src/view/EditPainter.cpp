@@ -136,8 +136,7 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
         drawSelection(surface, i);
     }
     if (const std::optional<MarkerLine> line = markerLine())
-        surface.invertRect(line->x, line->top, 1,
-                           static_cast<std::int16_t>(line->bottom - line->top + 1));
+        verticalLine(surface, line->x, line->top, line->bottom + 1);
     return {static_cast<std::int16_t>(firstEnd / m), static_cast<std::int16_t>(lastEnd / m)};
 }
 

@@ -67,8 +67,8 @@ class EditPainter {
     /// it would show none, no melody is open or the score is shown.
     [[nodiscard]] std::int16_t firstVisibleSystem(ScrollUnits scroll, Size client, Zoom zoom) const;
 
-    /// The single-part paint draws the marker last, inverted over what lies under it, so that
-    /// it shows on a note head as on white; none draws nothing.
+    /// The single-part paint draws the marker last, a line over everything; none draws
+    /// nothing.
     void setMarker(std::optional<PlaybackMarker> marker) { m_marker = marker; }
     [[nodiscard]] std::optional<PlaybackMarker> marker() const { return m_marker; }
     /// Where the marker's line lies: through the whole system of its staff and a little above

@@ -15,7 +15,7 @@
 class QAction;
 
 /// The real main window, shown offscreen and active, with the user's answers scripted; it
-/// plays on a fake player, ticked by hand, an empty score, and writes no WAV file.
+/// plays `score` on a fake player, ticked by hand, and writes no WAV file.
 class MainWindowFixture : public ::testing::Test {
   protected:
     MainWindowFixture();
@@ -35,12 +35,17 @@ class MainWindowFixture : public ::testing::Test {
     Melody melody;
     FakePlayer player{scripted.callLog()};
     ScriptedTimerHost timer{scripted.callLog()};
+    PlaybackScore score;
     QtMainWindow window{
         melody,
         host,
         qt.windows(),
         {.playback = {.player = &player,
                       .timer = &timer,
-                      .convert = [](const Melody&, PlaybackScore&) { return std::nullopt; }},
+                      .convert =
+                          [this](const Melody&, PlaybackScore& converted) {
+                              converted = score;
+                              return std::optional<MidiError>();
+                          }},
          .exportWav = [](const Melody&, const std::string&) { return std::nullopt; }}};
 };

@@ -268,16 +268,9 @@ namespace {
 
 using MarkerPaintTest = EditPainterTest;
 
-/// The inverted rectangles among the calls: the selection's and the marker's.
-Lines inversions(const Lines& calls) {
-    Lines found;
-    std::ranges::copy_if(calls, std::back_inserter(found),
-                         [](const std::string& call) { return call.starts_with("invertRect"); });
-    return found;
-}
-
-// Staves of a pair at 65 and 130 make one system, 195 and 260 the next.
-TEST_F(MarkerPaintTest, TheMarkerIsOnePixelInvertedThroughItsWholeSystem) {
+// Staves of a pair at 65 and 130 make one system, 195 and 260 the next; the marker's line runs
+// from 12 pixels above the system's top line to 12 below its bottom line, both included.
+TEST_F(MarkerPaintTest, TheMarkerIsAVerticalLineThroughItsWholeSystemDrawnLast) {
     struct Row {
         const char* name;
         std::int16_t multiplicity;
@@ -286,35 +279,47 @@ TEST_F(MarkerPaintTest, TheMarkerIsOnePixelInvertedThroughItsWholeSystem) {
     };
     const Row rows[] = {
         {"none", 1, std::nullopt, {}},
-        {"on a lone staff", 1, PlaybackMarker{1, 50}, {"invertRect 82 118 1 49"}},
-        {"on the first staff of a pair", 2, PlaybackMarker{2, 50}, {"invertRect 82 183 1 114"}},
-        {"on the second staff of a pair", 2, PlaybackMarker{3, 90}, {"invertRect 122 183 1 114"}},
-        {"at the staff's left end", 1, PlaybackMarker{0, 0}, {"invertRect 32 53 1 49"}},
-        {"on the last staff", 1, PlaybackMarker{3, 50}, {"invertRect 82 248 1 49"}},
+        {"on a lone staff", 1, PlaybackMarker{1, 50}, {"moveTo 82 118", "lineTo 82 167"}},
+        {"on the first staff of a pair",
+         2,
+         PlaybackMarker{2, 50},
+         {"moveTo 82 183", "lineTo 82 297"}},
+        {"on the second staff of a pair",
+         2,
+         PlaybackMarker{3, 90},
+         {"moveTo 122 183", "lineTo 122 297"}},
+        {"at the staff's left end", 1, PlaybackMarker{0, 0}, {"moveTo 32 53", "lineTo 32 102"}},
+        {"on the last staff", 1, PlaybackMarker{3, 50}, {"moveTo 82 248", "lineTo 82 297"}},
         {"on a staff that is gone", 1, PlaybackMarker{4, 50}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         melody.clearParts();
         MelodyBuilder(melody).part(row.multiplicity).staves({65, 130, 195, 260});
+        painter.setMarker(std::nullopt);
+        surface.clearCalls();
+        static_cast<void>(paint());
+        const Lines without = surface.calls();
         painter.setMarker(row.marker);
         surface.clearCalls();
         static_cast<void>(paint());
-        EXPECT_EQ(inversions(surface.calls()), row.drawn);
+        const Lines& with = surface.calls();
+        ASSERT_EQ(with.size(), without.size() + row.drawn.size());
+        EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin()));
+        EXPECT_TRUE(std::equal(row.drawn.begin(), row.drawn.end(),
+                               with.end() - std::ptrdiff_t(row.drawn.size())));
     }
 }
 
-TEST_F(MarkerPaintTest, TheMarkerIsDrawnInScorePixelsUnderTheZoomAfterTheStaves) {
+TEST_F(MarkerPaintTest, TheMarkerIsDrawnInScorePixelsUnderTheZoom) {
     MelodyBuilder(melody).part().staves({65, 130});
     painter.setMarker(PlaybackMarker{0, 50});
     static_cast<void>(painter.Paint(surface, {}, {640, 480}, Zoom().in().in()));
     const Lines& calls = surface.calls();
-    const auto zoom = std::ranges::find(calls, "setZoom 200");
-    const auto marker = std::ranges::find(calls, "invertRect 82 53 1 49");
-    const auto lastStaffLine = std::ranges::find(calls, "lineTo 528 154");
-    ASSERT_NE(marker, calls.end());
-    EXPECT_LT(zoom, marker);
-    EXPECT_LT(lastStaffLine, marker);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front(), "setOrigin 0 0");
+    EXPECT_EQ(calls[1], "setZoom 200");
+    EXPECT_EQ((Lines{calls.end() - 2, calls.end()}), (Lines{"moveTo 82 53", "lineTo 82 102"}));
 }
 
 TEST_F(MarkerPaintTest, TheScoreDisplayShowsNoMarker) {
@@ -322,7 +327,7 @@ TEST_F(MarkerPaintTest, TheScoreDisplayShowsNoMarker) {
     painter.setMarker(PlaybackMarker{0, 50});
     melody.setScoreDisplay(ScoreDisplay::Score);
     static_cast<void>(paint());
-    EXPECT_EQ(inversions(surface.calls()), Lines{});
+    EXPECT_FALSE(contains(surface.calls(), "moveTo 82 53"));
     EXPECT_EQ(painter.markerLine(), std::nullopt);
 }
 
