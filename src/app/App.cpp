@@ -5,9 +5,15 @@
 #include "dialogs/qt/DialogForms.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtPrintHost.h"
+#include "platform/qt/QtTimerHost.h"
 #include "print/qt/PrintForms.h"
+#include "synth/FluidPlayer.h"
+#include "synth/SoundFont.h"
+#include "synth/WavExport.h"
 
 #include <QScreen>
+
+#include <filesystem>
 
 App::App(int& argc, char** argv) : m_application(argc, argv) {
     QApplication::setApplicationName(QStringLiteral("SORVEN"));
@@ -17,6 +23,11 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
     registerPrintForms(m_host->dialogs());
     m_printHost =
         std::make_unique<QtPrintHost>(m_host->windows(), m_host->files(), m_host->messages());
+    // The editor takes its sound font from SORVEN_SOUNDFONT or the Debian package, as the
+    // command line does without --soundfont.
+    const std::filesystem::path soundFont = soundFontPath(std::nullopt);
+    m_timer = std::make_unique<QtTimerHost>();
+    m_player = makeFluidPlayer(soundFont);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     const MainWindowSetup setup{
@@ -26,6 +37,13 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
         .dataDirectory =
             (QCoreApplication::applicationDirPath() + QStringLiteral("/" SORVEN_DATA_FROM_PROGRAM))
                 .toStdString(),
+        .playback = {.player = m_player.get(),
+                     .timer = m_timer.get(),
+                     .convert = &buildPlaybackScore},
+        .exportWav =
+            [soundFont](const Melody& melody, const std::string& path) {
+                return exportWav(melody, soundFont, path);
+            },
     };
     m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);
     // The whole desktop, also where no window manager maximises it.

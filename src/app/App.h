@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
+class Player;
 class QtHost;
 class QtMainWindow;
 class QtPrintHost;
+class QtTimerHost;
 
 /// The application object: the Qt application, the window system's services and printers, the
-/// one melody of the run and the main window.
+/// player and its timer, the one melody of the run and the main window.
 class App {
   public:
     App(int& argc, char** argv);
@@ -29,6 +31,9 @@ class App {
     QApplication m_application;
     std::unique_ptr<QtHost> m_host;
     std::unique_ptr<QtPrintHost> m_printHost;
+    // Before the main window, which plays on them until it goes.
+    std::unique_ptr<QtTimerHost> m_timer;
+    std::unique_ptr<Player> m_player;
     Melody m_melody;
     std::unique_ptr<QtMainWindow> m_mainWindow;
 };

@@ -31,4 +31,6 @@ enum class Command : int {
     ZoomIn = 121,
     ZoomOut = 122,
     ActualSize = 123,
+    CreateWav = 9,
+    Play = 124,
 };

@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view ScoreExtension = ".SRN";
 constexpr std::string_view MidiExtension = ".MID";
 constexpr std::string_view MusicXmlExtension = ".musicxml";
+constexpr std::string_view WavExtension = ".wav";
 
 /// The export's own message without the line breaks around some of them.
 std::string midiMessage(const MidiError& error) {
@@ -41,9 +42,10 @@ std::string midiMessage(const MidiError& error) {
 
 FileCommands::FileCommands(Melody& melody, Host& host, BlockSelection& selection,
                            EditWindow& editWindow, std::int16_t screenWidth,
-                           std::function<void()> updateMenu)
+                           std::function<void()> updateMenu, WavExport exportWav)
     : m_melody(melody), m_host(host), m_selection(selection), m_editWindow(editWindow),
-      m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)) {}
+      m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)),
+      m_exportWav(std::move(exportWav)) {}
 
 void FileCommands::CmNew() {
     if (ConfirmDiscard()) {
@@ -214,6 +216,26 @@ void FileCommands::CmExportMusicXml() {
                                       .text = path + ": " + warnings.summary(),
                                       .caption = "Warning",
                                       .icon = Icon::Exclamation});
+}
+
+void FileCommands::CmCreateWav() {
+    if (!m_exportWav)
+        return;
+    const std::string name =
+        m_rememberedName.empty() ? std::string() : m_rememberedName + std::string(WavExtension);
+    const std::optional<std::string> chosen =
+        m_host.files().chooseFileToSave({.title = "Create WAV", .filter = "*.wav", .name = name});
+    if (!chosen)
+        return;
+    const std::string path = withDefaultExtension(*chosen, WavExtension);
+    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
+        return;
+    const std::optional<std::string> reason = [&] {
+        const WaitCursor waiting(m_host.cursors());
+        return m_exportWav(m_melody, path);
+    }();
+    if (reason)
+        showFailure("The melody could not be exported to " + path + ":\n" + *reason);
 }
 
 void FileCommands::showFailure(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class BlockSelection;
@@ -11,16 +12,21 @@ class Melody;
 
 enum class SaveOutcome { Saved, NotSaved };
 
-/// The File menu's commands on the one melody: New, Open, Save, Save As and Create MIDI, the
+/// Renders the melody into the WAV file at the path; fails with the reason.
+using WavExport = std::function<std::optional<std::string>(const Melody&, const std::string& path)>;
+
+/// The File menu's commands on the one melody: New, Open, Save, Save As, the exports, the
 /// question that guards unsaved work, and the name of the melody's file that the title shows
 /// and Save writes to. Every file is read whole before it is used and written through the one
 /// safe path; every failure is shown, naming the file and the system's reason.
 class FileCommands {
   public:
     /// `updateMenu` grays the menu for the state a command leaves; `screenWidth` decides
-    /// whether a new melody's staves need horizontal scrolling.
+    /// whether a new melody's staves need horizontal scrolling; without `exportWav` there is
+    /// no Create WAV.
     FileCommands(Melody& melody, Host& host, BlockSelection& selection, EditWindow& editWindow,
-                 std::int16_t screenWidth, std::function<void()> updateMenu);
+                 std::int16_t screenWidth, std::function<void()> updateMenu,
+                 WavExport exportWav = {});
 
     void CmNew();
     void CmOpen();
@@ -30,6 +36,9 @@ class FileCommands {
     /// As Create MIDI, into a MusicXML file; what the file could not hold as the melody has
     /// it is told in a box after the export.
     void CmExportMusicXml();
+    /// As Create MIDI, into a WAV file rendered by the synthesizer.
+    void CmCreateWav();
+    [[nodiscard]] bool canCreateWav() const { return static_cast<bool>(m_exportWav); }
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path);
@@ -65,6 +74,7 @@ class FileCommands {
     EditWindow& m_editWindow;
     const std::int16_t m_screenWidth;
     std::function<void()> m_updateMenu;
+    WavExport m_exportWav;
     /// The base name shown in the title, and the full path that Save writes to.
     std::string m_rememberedName;
     std::string m_savePath;

@@ -46,9 +46,17 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
       m_editWindow(melody, m_state, m_selection, m_statusBar, host),
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}),
-      m_fileCommands(melody, host, m_selection, m_editWindow, setup.screenWidth,
-                     [this] { UpdateMenu(); }) {
-    m_editWindow.history().setChanged([this] { updateUndoItems(); });
+      m_fileCommands(
+          melody, host, m_selection, m_editWindow, setup.screenWidth, [this] { UpdateMenu(); },
+          std::move(setup.exportWav)),
+      m_playback(melody, host.messages(), m_editWindow, std::move(setup.playback),
+                 [this] { updatePlayItem(); }) {
+    // Every change to the melody passes the history, undo and redo too, and so do New and
+    // Open as they start it again: the one place where playback stops for an edit.
+    m_editWindow.history().setChanged([this] {
+        m_playback.stop();
+        updateUndoItems();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -69,6 +77,8 @@ void MainWindow::dispatch(Command command) {
         return CmPrinterSetup();
     case Command::CreateMidi:
         return CmCreateMidi();
+    case Command::CreateWav:
+        return CmCreateWav();
     case Command::ExportMusicXml:
         return m_fileCommands.CmExportMusicXml();
     case Command::MidiSetup:
@@ -91,6 +101,8 @@ void MainWindow::dispatch(Command command) {
         return CmZoomOut();
     case Command::ActualSize:
         return CmActualSize();
+    case Command::Play:
+        return CmPlay();
     case Command::LayoutParts:
         return CmLayoutParts();
     case Command::LayoutPage:
@@ -117,10 +129,12 @@ void MainWindow::dispatch(Command command) {
 }
 
 void MainWindow::CmNew() {
+    m_playback.stop();
     m_fileCommands.CmNew();
 }
 
 void MainWindow::CmOpen() {
+    m_playback.stop();
     m_fileCommands.CmOpen();
 }
 
@@ -134,6 +148,14 @@ void MainWindow::CmSaveAs() {
 
 void MainWindow::CmCreateMidi() {
     m_fileCommands.CmCreateMidi();
+}
+
+void MainWindow::CmCreateWav() {
+    m_fileCommands.CmCreateWav();
+}
+
+void MainWindow::CmPlay() {
+    m_playback.CmPlay();
 }
 
 void MainWindow::CmPrint() {
@@ -262,6 +284,7 @@ void MainWindow::CmAbout() {
 }
 
 void MainWindow::CmExit() {
+    m_playback.stop();
     if (m_closeRequest)
         m_closeRequest();
 }
@@ -279,12 +302,27 @@ void MainWindow::UpdateMenu() {
             if (*item.command == Command::Undo || *item.command == Command::Redo)
                 continue;
             const bool enabled = (m_melody.melodyOpen() || alwaysEnabled(*item.command)) &&
-                                 changesZoom(*item.command, m_editWindow.zoom());
+                                 changesZoom(*item.command, m_editWindow.zoom()) &&
+                                 provided(*item.command);
             windows.setMenuItem(static_cast<int>(*item.command),
                                 enabled ? MenuItemState::Enabled : MenuItemState::Grayed);
         }
     }
     updateUndoItems();
+    updatePlayItem();
+}
+
+bool MainWindow::provided(Command command) const {
+    if (command == Command::Play)
+        return m_playback.available();
+    if (command == Command::CreateWav)
+        return m_fileCommands.canCreateWav();
+    return true;
+}
+
+void MainWindow::updatePlayItem() {
+    m_host.windows().setMenuItemText(static_cast<int>(Command::Play),
+                                     m_playback.isPlaying() ? "&Stop\tSpace" : "&Play\tSpace");
 }
 
 void MainWindow::updateUndoItems() {

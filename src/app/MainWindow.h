@@ -2,6 +2,7 @@
 
 #include "app/Command.h"
 #include "app/FileCommands.h"
+#include "app/Playback.h"
 #include "app/ToolBox.h"
 #include "dialogs/Palettes.h"
 #include "platform/Size.h"
@@ -33,6 +34,11 @@ struct MainWindowSetup {
     /// The installed data directory (share/sorven), where an installed editor's instrument
     /// list lies.
     std::string dataDirectory{};
+    /// The player, the timer that moves the marker and the conversion; without them Play
+    /// stays grayed.
+    PlaybackServices playback{};
+    /// Renders the melody into a WAV file; none leaves Create WAV grayed.
+    WavExport exportWav{};
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
@@ -86,6 +92,14 @@ class MainWindow {
     void CmZoomIn();
     void CmZoomOut();
     void CmActualSize();
+    /// Play, or Stop while playing.
+    void CmPlay();
+    void CmCreateWav();
+
+    /// Playback stops on New, Open and Exit, on every change to the melody and when the
+    /// window closes.
+    void stopPlayback() { m_playback.stop(); }
+    [[nodiscard]] const Playback& playback() const { return m_playback; }
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path) { m_fileCommands.openFile(path); }
@@ -114,6 +128,10 @@ class MainWindow {
     /// "&Undo Erase" and "&Redo Paste", grayed when there is nothing to undo or redo.
     void updateUndoItems();
     void zoomTo(Zoom zoom);
+    /// "&Play\tSpace", or "&Stop\tSpace" while playing.
+    void updatePlayItem();
+    /// Whether the command has what it needs from outside: a player, a WAV export.
+    [[nodiscard]] bool provided(Command command) const;
 
     Melody& m_melody;
     Host& m_host;
@@ -129,4 +147,6 @@ class MainWindow {
     Palettes m_palettes;
     std::function<void()> m_closeRequest;
     FileCommands m_fileCommands;
+    // After the edit window, whose marker it moves and which outlives it.
+    Playback m_playback;
 };

@@ -18,6 +18,7 @@ constexpr std::array fileItems{
     MenuItem{Command::PrinterSetup, "P&rinter Setup...", Grayed},
     Separator,
     MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},
+    MenuItem{Command::CreateWav, "Create &WAV...", Grayed},
     MenuItem{Command::ExportMusicXml, "Export Music&XML...", Grayed},
     MenuItem{Command::MidiSetup, "&Midi Setup...", Grayed},
     Separator,
@@ -41,6 +42,10 @@ constexpr std::array viewItems{
     MenuItem{Command::ZoomIn, "Zoom &In\tCtrl++", Grayed},
     MenuItem{Command::ZoomOut, "Zoom &Out\tCtrl+-", Grayed},
     MenuItem{Command::ActualSize, "&Actual Size\tCtrl+0", Grayed},
+    Separator,
+    // Playing changes nothing in the melody: it is a way of looking at it, and the marker
+    // moves through the view. While playing the item reads "&Stop\tSpace".
+    MenuItem{Command::Play, "&Play\tSpace", Grayed},
 };
 constexpr std::array symbolItems{
     MenuItem{Command::Notes, "Notes", Grayed},
@@ -76,6 +81,9 @@ constexpr std::array acceleratorTable{
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Equal, Command::ZoomIn},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Minus, Command::ZoomOut},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Zero, Command::ActualSize},
+    // Space starts and stops, as in notation editors; a text is typed in its own dialog, which
+    // keeps its keys.
+    Accelerator{AcceleratorModifier::None, AcceleratorKey::Space, Command::Play},
 };
 
 } // namespace

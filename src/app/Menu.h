@@ -20,8 +20,8 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace, Plus, Equal, Minus, Zero };
-enum class AcceleratorModifier { Shift, Control, ControlShift, Alt };
+enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace, Plus, Equal, Minus, Zero, Space };
+enum class AcceleratorModifier { None, Shift, Control, ControlShift, Alt };
 
 struct Accelerator {
     AcceleratorModifier modifier;
@@ -32,5 +32,5 @@ struct Accelerator {
 /// The main menu "M_SORVEN", popup by popup, item by item.
 [[nodiscard]] std::span<const MenuPopup> mainMenu();
 /// The accelerator table "#100": the four keys of the Edit commands, those of Undo and Redo,
-/// and those of the View commands; no other key sends a command.
+/// those of the View commands and Space for Play; no other key sends a command.
 [[nodiscard]] std::span<const Accelerator> accelerators();

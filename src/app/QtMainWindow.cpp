@@ -44,11 +44,15 @@ QKeySequence keySequence(const Accelerator& accelerator) {
             return Qt::Key_Minus;
         case AcceleratorKey::Zero:
             return Qt::Key_0;
+        case AcceleratorKey::Space:
+            return Qt::Key_Space;
         }
         return Qt::Key_Delete;
     }();
     const Qt::KeyboardModifiers modifier = [&]() -> Qt::KeyboardModifiers {
         switch (accelerator.modifier) {
+        case AcceleratorModifier::None:
+            return Qt::NoModifier;
         case AcceleratorModifier::Shift:
             return Qt::ShiftModifier;
         case AcceleratorModifier::Control:
@@ -137,6 +141,7 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    m_logic.stopPlayback();
     // Closing the main window ends the editor, also while palettes are still open: they are
     // windows of their own, which would otherwise keep the application running. A request
     // to quit would not do: it asks every window to close first, and a palette takes its

@@ -18,6 +18,15 @@ constexpr int staffLineCount = 5;
 /// The band a staff takes: its 24 pixels and the bottom line's row.
 constexpr int staffBand = Staff::Height + 1;
 
+/// How far the playback marker reaches above a system's first staff and below its last.
+constexpr int markerOverhang = 12;
+
+/// The window's size in score pixels at the zoom, partly shown ones included.
+[[nodiscard]] Size scoreClient(Size device, Zoom zoom) {
+    return {static_cast<std::int16_t>(zoom.scoreExtent(device.width)),
+            static_cast<std::int16_t>(zoom.scoreExtent(device.height))};
+}
+
 /// Whether a staff whose top line lies at `top` in the window, and `width` long, overlaps the
 /// client area. The test takes the staff as 24 rows high, one short of its band.
 [[nodiscard]] bool staffInWindow(int top, int width, Size client) {
@@ -70,8 +79,7 @@ std::optional<VisibleSystems> EditPainter::Paint(Surface& surface, ScrollUnits s
     if (!zoom.isActualSize())
         surface.setZoom(zoom.percent());
     // Which staves reach into the window is decided in score pixels.
-    const Size client{static_cast<std::int16_t>(zoom.scoreExtent(deviceClient.width)),
-                      static_cast<std::int16_t>(zoom.scoreExtent(deviceClient.height))};
+    const Size client = scoreClient(deviceClient, zoom);
     if (!m_melody.melodyOpen())
         return std::nullopt;
     if (m_melody.scoreDisplay() == ScoreDisplay::Score) {
@@ -127,7 +135,42 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
         }
         drawSelection(surface, i);
     }
+    if (const std::optional<MarkerLine> line = markerLine())
+        verticalLine(surface, line->x, line->top, line->bottom + 1);
     return {static_cast<std::int16_t>(firstEnd / m), static_cast<std::int16_t>(lastEnd / m)};
+}
+
+std::int16_t EditPainter::firstVisibleSystem(ScrollUnits scroll, Size deviceClient,
+                                             Zoom zoom) const {
+    if (!m_melody.melodyOpen() || m_melody.scoreDisplay() == ScoreDisplay::Score)
+        return 0;
+    const Size client = scoreClient(deviceClient, zoom);
+    const int scrollY = scrollOffset(scroll).y;
+    const Part& part = m_melody.parts().at(m_melody.currentPart());
+    const ObjectList<Staff>& staves = part.staves();
+    for (int i = 0; i < staves.count(); ++i) {
+        const Staff& staff = staves.at(i);
+        if (staffInWindow(staff.top() - scrollY, staff.width(), client))
+            return static_cast<std::int16_t>(i / part.multiplicity() + 1);
+    }
+    return 0;
+}
+
+std::optional<MarkerLine> EditPainter::markerLine() const {
+    if (!m_marker || !m_melody.melodyOpen() || m_melody.scoreDisplay() == ScoreDisplay::Score)
+        return std::nullopt;
+    const Part& part = m_melody.parts().at(m_melody.currentPart());
+    const ObjectList<Staff>& staves = part.staves();
+    if (m_marker->staff < 0 || m_marker->staff >= staves.count())
+        return std::nullopt;
+    const int m = part.multiplicity();
+    const int first = m_marker->staff / m * m;
+    const int last = std::min(first + m, staves.count()) - 1;
+    return MarkerLine{
+        .x = static_cast<std::int16_t>(staves.at(m_marker->staff).left() + m_marker->x),
+        .top = static_cast<std::int16_t>(staves.at(first).top() - markerOverhang),
+        .bottom = static_cast<std::int16_t>(staves.at(last).top() + Staff::Height + markerOverhang),
+    };
 }
 
 void EditPainter::drawSelection(Surface& surface, int lastStaffOfSystem) const {

@@ -21,6 +21,25 @@ struct VisibleSystems {
     friend bool operator==(const VisibleSystems&, const VisibleSystems&) = default;
 };
 
+/// Where the playback marker stands: on staff `staff` of the displayed part, at the x of the
+/// chord sounding there (the symbol's own x, from the staff's left end).
+struct PlaybackMarker {
+    int staff = 0;
+    std::int16_t x = 0;
+
+    friend bool operator==(const PlaybackMarker&, const PlaybackMarker&) = default;
+};
+
+/// The score pixels the marker's line covers: the column `x` from `top` down to `bottom`,
+/// both included.
+struct MarkerLine {
+    std::int16_t x = 0;
+    std::int16_t top = 0;
+    std::int16_t bottom = 0;
+
+    friend bool operator==(const MarkerLine&, const MarkerLine&) = default;
+};
+
 /// Draws the melody as the edit window shows it: the displayed part's staves as they are
 /// stored, with their symbols, the lines closing each system and the inverted block
 /// selection; or, in score display, the systems of all parts one under the other.
@@ -44,6 +63,18 @@ class EditPainter {
     [[nodiscard]] std::optional<VisibleSystems> Paint(Surface& surface, ScrollUnits scroll,
                                                       Size client, Zoom zoom) const;
 
+    /// The first system that the single-part paint would show in that window, 1-based; 0 when
+    /// it would show none, no melody is open or the score is shown.
+    [[nodiscard]] std::int16_t firstVisibleSystem(ScrollUnits scroll, Size client, Zoom zoom) const;
+
+    /// The single-part paint draws the marker last, a line over everything; none draws
+    /// nothing.
+    void setMarker(std::optional<PlaybackMarker> marker) { m_marker = marker; }
+    [[nodiscard]] std::optional<PlaybackMarker> marker() const { return m_marker; }
+    /// Where the marker's line lies: through the whole system of its staff and a little above
+    /// and below it. None when there is no marker, no melody is open or its staff is gone.
+    [[nodiscard]] std::optional<MarkerLine> markerLine() const;
+
   private:
     [[nodiscard]] VisibleSystems paintPart(Surface& surface, std::int16_t scrollY,
                                            Size client) const;
@@ -52,4 +83,5 @@ class EditPainter {
 
     const Melody& m_melody;
     const BlockSelection& m_selection;
+    std::optional<PlaybackMarker> m_marker;
 };

@@ -306,3 +306,39 @@ void EditWindow::runBlockCommand(const SymbolTool& tool) {
     m_melody.setModified(true);
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
 }
+
+std::int16_t EditWindow::firstVisibleSystem() const {
+    const WindowHost& windows = m_host.windows();
+    return m_painter.firstVisibleSystem(windows.scrollPosition(Window::Edit),
+                                        windows.clientSize(Window::Edit), m_zoom);
+}
+
+void EditWindow::showPlaybackMarker(std::optional<PlaybackMarker> marker) {
+    if (marker == m_painter.marker())
+        return;
+    m_painter.setMarker(marker);
+    if (const std::optional<MarkerLine> line = m_painter.markerLine())
+        scrollToMarker(*line);
+    // Painted over, not erased: the window keeps its picture until the new one is ready, so
+    // the marker's steps do not flicker.
+    m_host.windows().invalidate(Window::Edit, Erase::No);
+}
+
+void EditWindow::scrollToMarker(const MarkerLine& line) {
+    WindowHost& windows = m_host.windows();
+    const Size client = windows.clientSize(Window::Edit);
+    const ScrollUnits scroll = windows.scrollPosition(Window::Edit);
+    const Point offset = scrollOffset(scroll);
+    const int width = m_zoom.toScore(client.width);
+    const int height = m_zoom.toScore(client.height);
+    ScrollUnits wanted = scroll;
+    // A line the window shows only in part counts as hidden: the eye looks for the whole.
+    if (line.x < offset.x || line.x >= offset.x + width)
+        wanted.horizontal = static_cast<std::int16_t>(
+            std::max(0, line.x - horizontalScrollUnit / 2) / horizontalScrollUnit);
+    if (line.top < offset.y || line.bottom >= offset.y + height)
+        wanted.vertical =
+            static_cast<std::int16_t>(std::max<int>(0, line.top) / verticalScrollUnit);
+    if (wanted != scroll)
+        windows.setScrollPosition(Window::Edit, wanted);
+}

@@ -70,6 +70,17 @@ class EditWindow {
     /// status bar and the cursor.
     void setZoom(Zoom zoom);
 
+    /// Moves the playback marker to `marker`, or takes it away, and repaints the window when
+    /// it moved. When its line lies outside the window, the window scrolls to show it: the
+    /// system's top at the window's top, the line near the left edge.
+    void showPlaybackMarker(std::optional<PlaybackMarker> marker);
+    [[nodiscard]] std::optional<PlaybackMarker> playbackMarker() const {
+        return m_painter.marker();
+    }
+    /// The first system of the displayed part that the window shows as it is scrolled now,
+    /// 1-based; 0 when it shows none or the score is shown.
+    [[nodiscard]] std::int16_t firstVisibleSystem() const;
+
     /// Every change to the melody, to undo and redo; the other commands that change it record
     /// their steps here too.
     [[nodiscard]] EditHistory& history() { return m_history; }
@@ -86,6 +97,8 @@ class EditWindow {
     void startDrag(DragMode mode, Point p);
     void runBlockCommand(const SymbolTool& tool);
     void DrawRubberBand(ScrollUnits scroll);
+    /// Scrolls so that the marker's line shows whole, where the window allows.
+    void scrollToMarker(const MarkerLine& line);
 
     Melody& m_melody;
     EditingState& m_state;

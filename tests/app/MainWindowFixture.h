@@ -2,7 +2,9 @@
 
 #include "app/QtMainWindow.h"
 #include "model/Melody.h"
+#include "platform/testing/ScriptedTimerHost.h"
 
+#include "FakePlayer.h"
 #include "MixedHost.h"
 #include "TemporaryDirectory.h"
 
@@ -12,7 +14,8 @@
 
 class QAction;
 
-/// The real main window, shown offscreen and active, with the user's answers scripted.
+/// The real main window, shown offscreen and active, with the user's answers scripted; it
+/// plays `score` on a fake player, ticked by hand, and writes no WAV file.
 class MainWindowFixture : public ::testing::Test {
   protected:
     MainWindowFixture();
@@ -30,5 +33,19 @@ class MainWindowFixture : public ::testing::Test {
     QtHost qt;
     MixedHost host{scripted, qt};
     Melody melody;
-    QtMainWindow window{melody, host, qt.windows(), {}};
+    FakePlayer player{scripted.callLog()};
+    ScriptedTimerHost timer{scripted.callLog()};
+    PlaybackScore score;
+    QtMainWindow window{
+        melody,
+        host,
+        qt.windows(),
+        {.playback = {.player = &player,
+                      .timer = &timer,
+                      .convert =
+                          [this](const Melody&, PlaybackScore& converted) {
+                              converted = score;
+                              return std::optional<MidiError>();
+                          }},
+         .exportWav = [](const Melody&, const std::string&) { return std::nullopt; }}};
 };

@@ -340,13 +340,16 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
     window.CmNew();
     for (const auto& [command, state] : menuStates()) {
         SCOPED_TRACE(command);
-        // A new melody has nothing to undo or redo yet, and the zoom is at 100 %.
+        // A new melody has nothing to undo or redo yet, and the zoom is at 100 %; this window
+        // has no player and no WAV export.
         const bool history = command == int(Command::Undo) || command == int(Command::Redo);
         const bool smaller =
             command == int(Command::ZoomOut) || command == int(Command::ActualSize);
-        EXPECT_EQ(state, history || smaller ? MenuItemState::Grayed : MenuItemState::Enabled);
+        const bool unprovided = command == int(Command::Play) || command == int(Command::CreateWav);
+        EXPECT_EQ(state, history || smaller || unprovided ? MenuItemState::Grayed
+                                                          : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 29u);
+    EXPECT_EQ(menuStates().size(), 31u);
 }
 
 TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {

@@ -2,17 +2,21 @@
 #include "app/PngExport.h"
 #include "app/QtEditWindow.h"
 #include "app/ScoreFile.h"
+#include "dialogs/qt/DialogForms.h"
 #include "model/ByteBuffer.h"
 #include "model/ByteCursor.h"
 #include "symbols/PointObject.h"
 #include "symbols/SymbolRecords.h"
 #include "view/EditWindow.h"
 #include "view/EditingState.h"
+#include "view/TextDialog.h"
 
 #include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -20,6 +24,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -66,7 +71,7 @@ TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheAcceleratorsAreKeys) {
         keys.insert(text(shortcut->key().toString()));
     EXPECT_EQ(keys, (std::set<std::string>{"Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del",
                                            "Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z",
-                                           "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0"}));
+                                           "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "Space"}));
     EXPECT_EQ(text(window.windowTitle()), "SORVEN");
     EXPECT_FALSE(window.windowIcon().isNull());
 }
@@ -135,6 +140,36 @@ TEST_F(QtMainWindowTest, AcceleratorsActOnlyWhileTheirMenuItemIsEnabled) {
     EXPECT_EQ(symbols.count(), 1);
     QTest::keyClick(&window, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(symbols.count(), 0);
+}
+
+TEST_F(QtMainWindowTest, SpaceStartsAndStopsPlaybackOnceAMelodyIsOpen) {
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_FALSE(player.isPlaying());
+    newMelody();
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(text(menuItem("&Stop\tSpace")->text()), "&Stop\tSpace");
+    QTest::keyClick(window.editWindow().viewport(), Qt::Key_Space);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(text(menuItem("&Play\tSpace")->text()), "&Play\tSpace");
+}
+
+TEST_F(QtMainWindowTest, ASpaceTypedIntoTheTextDialogIsACharacter) {
+    newMelody();
+    const std::vector<NamedForm> forms = dialogForms();
+    const auto named =
+        std::ranges::find(forms, std::string_view("D_TEXT"), &NamedForm::resourceName);
+    ASSERT_NE(named, forms.end());
+    const QtDialogForm form = named->factory(&window);
+    form.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.window));
+    auto* box = qobject_cast<QLineEdit*>(form.controls.at(TextDialog::EditBox));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClicks(box, "a b");
+    EXPECT_EQ(box->text(), "a b");
+    EXPECT_FALSE(player.isPlaying());
+    delete form.window;
 }
 
 TEST_F(QtMainWindowTest, TheSameClicksAt100And200PercentGiveTheSameMelody) {

@@ -263,3 +263,96 @@ TEST_F(ScorePaintTest, ItStopsAfterTheFirstSystemReachingBelowTheScrolledWindow)
 }
 
 } // namespace
+
+namespace {
+
+using MarkerPaintTest = EditPainterTest;
+
+// Staves of a pair at 65 and 130 make one system, 195 and 260 the next; the marker's line runs
+// from 12 pixels above the system's top line to 12 below its bottom line, both included.
+TEST_F(MarkerPaintTest, TheMarkerIsAVerticalLineThroughItsWholeSystemDrawnLast) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        std::optional<PlaybackMarker> marker;
+        Lines drawn;
+    };
+    const Row rows[] = {
+        {"none", 1, std::nullopt, {}},
+        {"on a lone staff", 1, PlaybackMarker{1, 50}, {"moveTo 82 118", "lineTo 82 167"}},
+        {"on the first staff of a pair",
+         2,
+         PlaybackMarker{2, 50},
+         {"moveTo 82 183", "lineTo 82 297"}},
+        {"on the second staff of a pair",
+         2,
+         PlaybackMarker{3, 90},
+         {"moveTo 122 183", "lineTo 122 297"}},
+        {"at the staff's left end", 1, PlaybackMarker{0, 0}, {"moveTo 32 53", "lineTo 32 102"}},
+        {"on the last staff", 1, PlaybackMarker{3, 50}, {"moveTo 82 248", "lineTo 82 297"}},
+        {"on a staff that is gone", 1, PlaybackMarker{4, 50}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).part(row.multiplicity).staves({65, 130, 195, 260});
+        painter.setMarker(std::nullopt);
+        surface.clearCalls();
+        static_cast<void>(paint());
+        const Lines without = surface.calls();
+        painter.setMarker(row.marker);
+        surface.clearCalls();
+        static_cast<void>(paint());
+        const Lines& with = surface.calls();
+        ASSERT_EQ(with.size(), without.size() + row.drawn.size());
+        EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin()));
+        EXPECT_TRUE(std::equal(row.drawn.begin(), row.drawn.end(),
+                               with.end() - std::ptrdiff_t(row.drawn.size())));
+    }
+}
+
+TEST_F(MarkerPaintTest, TheMarkerIsDrawnInScorePixelsUnderTheZoom) {
+    MelodyBuilder(melody).part().staves({65, 130});
+    painter.setMarker(PlaybackMarker{0, 50});
+    static_cast<void>(painter.Paint(surface, {}, {640, 480}, Zoom().in().in()));
+    const Lines& calls = surface.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front(), "setOrigin 0 0");
+    EXPECT_EQ(calls[1], "setZoom 200");
+    EXPECT_EQ((Lines{calls.end() - 2, calls.end()}), (Lines{"moveTo 82 53", "lineTo 82 102"}));
+}
+
+TEST_F(MarkerPaintTest, TheScoreDisplayShowsNoMarker) {
+    MelodyBuilder(melody).part().staves({65, 130});
+    painter.setMarker(PlaybackMarker{0, 50});
+    melody.setScoreDisplay(ScoreDisplay::Score);
+    static_cast<void>(paint());
+    EXPECT_FALSE(contains(surface.calls(), "moveTo 82 53"));
+    EXPECT_EQ(painter.markerLine(), std::nullopt);
+}
+
+// A staff counts as shown while more than its 24 pixels above its bottom line reach in.
+TEST_F(MarkerPaintTest, TheFirstVisibleSystemIsTheFirstWhoseStaffReachesIntoTheWindow) {
+    struct Row {
+        const char* name;
+        std::int16_t multiplicity;
+        ScrollUnits scroll;
+        std::int16_t first;
+    };
+    const Row rows[] = {
+        {"not scrolled", 1, {}, 1},
+        {"the first staff's top just above the window", 1, {0, 4}, 1},
+        {"the first staff one row too high, its pair still in", 2, {0, 5}, 1},
+        {"the first staff one row too high, alone in its system", 1, {0, 5}, 2},
+        {"scrolled across only", 1, {3, 0}, 1},
+        {"past every staff", 1, {0, 40}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).part(row.multiplicity).staves({65, 89, 195, 260});
+        EXPECT_EQ(painter.firstVisibleSystem(row.scroll, {640, 480}, Zoom()), row.first);
+    }
+}
+
+} // namespace

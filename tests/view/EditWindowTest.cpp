@@ -563,3 +563,66 @@ TEST_F(EditWindowTest, ThePaintHandsTheVisibleSystemsToTheStatusBar) {
 }
 
 } // namespace
+
+namespace {
+
+// The window shows 640 x 480 score pixels, 320 x 240 at 200 %; the marker's line runs from
+// 12 pixels above its staff's top to 12 below its bottom line, at the staff's left (32) plus x.
+TEST_F(EditWindowTest, TheMarkerScrollsTheWindowOnlyWhenItsLineWouldNotShowWhole) {
+    struct Row {
+        const char* name;
+        int lastTop;
+        ScrollUnits from;
+        Zoom zoom;
+        PlaybackMarker marker;
+        ScrollUnits to;
+    };
+    const Row rows[] = {
+        {"shown", 443, {}, Zoom(), {0, 50}, {}},
+        {"its bottom on the window's last row", 443, {}, Zoom(), {3, 50}, {}},
+        {"its bottom one row below it", 444, {}, Zoom(), {3, 50}, {0, 21}},
+        {"below, shown once scrolled", 444, {0, 1}, Zoom(), {3, 50}, {0, 1}},
+        {"above the window", 443, {0, 20}, Zoom(), {0, 50}, {0, 2}},
+        {"left of the window", 443, {3, 0}, Zoom(), {0, 100}, {1, 0}},
+        {"near the staff's start, left of the window", 443, {3, 0}, Zoom(), {0, 10}, {0, 0}},
+        {"on the zoomed window's last column", 443, {}, Zoom().in().in(), {0, 287}, {}},
+        {"right of the zoomed window", 443, {}, Zoom().in().in(), {0, 288}, {3, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).part().staves({65, 130, 195, row.lastTop});
+        host.windows().setScrollRange(Window::Edit, {10, 30});
+        window.showPlaybackMarker(std::nullopt);
+        window.setZoom(row.zoom);
+        host.windows().setScrollPosition(Window::Edit, row.from);
+        window.showPlaybackMarker(row.marker);
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.to);
+        EXPECT_EQ(window.playbackMarker(), row.marker);
+    }
+}
+
+TEST_F(EditWindowTest, TheMarkerRepaintsWithoutErasingOnlyWhenItMoves) {
+    MelodyBuilder(melody).part().staves({65, 130});
+    host.clearLog();
+    window.showPlaybackMarker(PlaybackMarker{0, 50});
+    window.showPlaybackMarker(PlaybackMarker{0, 50});
+    EXPECT_EQ(host.log(), Lines{"invalidate Edit keep"});
+
+    host.clearLog();
+    window.showPlaybackMarker(PlaybackMarker{1, 50});
+    window.showPlaybackMarker(std::nullopt);
+    window.showPlaybackMarker(std::nullopt);
+    EXPECT_EQ(host.log(), (Lines{"invalidate Edit keep", "invalidate Edit keep"}));
+    EXPECT_EQ(window.playbackMarker(), std::nullopt);
+}
+
+TEST_F(EditWindowTest, TheFirstVisibleSystemFollowsTheScrollPosition) {
+    MelodyBuilder(melody).part().staves({65, 130, 195});
+    host.windows().setScrollRange(Window::Edit, {0, 20});
+    EXPECT_EQ(window.firstVisibleSystem(), 1);
+    host.windows().setScrollPosition(Window::Edit, {0, 5});
+    EXPECT_EQ(window.firstVisibleSystem(), 2);
+}
+
+} // namespace
