@@ -1,14 +1,12 @@
 #include "dialogs/qt/ArtworkImage.h"
 
+#include "platform/ArtworkScale.h"
 #include "resources/Resources.h"
 
-#include <algorithm>
 #include <cmath>
 
 QImage artworkImage(std::string_view name, double scale) {
-    // A scale a rounding error above a set still takes that set.
-    constexpr double slack = 1e-6;
-    const int set = std::clamp(int(std::ceil(scale - slack)), 1, resources::LargestScale);
+    const int set = artworkScale(scale, resources::LargestScale);
     const resources::Greymap* drawn = resources::greymap(name, set);
     if (drawn == nullptr)
         return {};

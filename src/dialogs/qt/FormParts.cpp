@@ -68,8 +68,12 @@ QLineEdit* numberBox() {
 
 namespace {
 
+/// On an ordinary screen a face keeps its 1x pixels, enlarged; on a denser one it is the set
+/// drawn for the whole enlargement, so that the faces are as smooth as the score beside them.
 QImage enlargedArtwork(std::string_view name, int scale, double ratio) {
-    QImage drawn = artworkImage(name, ratio);
+    if (ratio > 1)
+        return artworkImage(name, scale * ratio);
+    QImage drawn = artworkImage(name, 1);
     if (drawn.isNull())
         return drawn;
     return drawn.scaled(drawn.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);

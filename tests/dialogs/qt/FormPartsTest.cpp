@@ -29,30 +29,34 @@ bool isSetEnlarged(const QImage& image, std::string_view name, int set, int scal
 } // namespace
 
 TEST(FormPartsTest, AFaceIsDrawnFromTheSetForTheScreensRatioWithThatRatioSet) {
-    // A palette face is 32 x 20 at 1x and shown doubled.
+    // A palette face is 32 x 20 at 1x and shown doubled: on an ordinary screen as the 1x
+    // pixels doubled, on a denser one from the set drawn for the doubled size.
     struct Case {
         const char* name;
         double ratio;
         QSize pixels;
-        int set;
+        int set;     // 0: reduced between two sets
+        int enlarge; // each of the set's pixels covers enlarge x enlarge
     };
     const Case cases[] = {
-        {"ratio 1, the 1x face doubled", 1, {64, 40}, 1},
-        {"ratio 1.5, from 2x", 1.5, {96, 60}, 0},
-        {"ratio 2", 2, {128, 80}, 2},
-        {"ratio 3", 3, {192, 120}, 3},
-        {"ratio 4", 4, {256, 160}, 4},
+        {"ratio 1, the 1x face doubled", 1, {64, 40}, 1, 2},
+        {"ratio 1.5, from 3x", 1.5, {96, 60}, 3, 1},
+        {"ratio 2, from 4x", 2, {128, 80}, 4, 1},
+        {"ratio 3, beyond the largest", 3, {192, 120}, 0, 0},
+        {"ratio 4, 4x doubled", 4, {256, 160}, 4, 2},
     };
+    // A whole note: its 4x drawing is not the 2x one doubled.
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const QPixmap face = formParts::picture("1101", 2, row.ratio);
+        const QPixmap face = formParts::picture("1100", 2, row.ratio);
         EXPECT_EQ(face.size(), row.pixels);
         EXPECT_EQ(face.devicePixelRatio(), row.ratio);
         EXPECT_EQ(face.deviceIndependentSize(), QSizeF(64, 40));
         if (row.set != 0) {
-            EXPECT_TRUE(isSetEnlarged(face.toImage(), "1101", row.set, 2));
+            EXPECT_TRUE(isSetEnlarged(face.toImage(), "1100", row.set, row.enlarge));
         }
     }
+    EXPECT_FALSE(isSetEnlarged(formParts::picture("1100", 2, 2).toImage(), "1100", 2, 2));
     EXPECT_TRUE(formParts::picture("NO_SUCH_FACE", 2, 2).isNull());
 }
 
