@@ -57,7 +57,7 @@ class FirstPaintProbe final : public QObject {
 
 void runToFirstPaint(int argc, char** argv, const char* file) {
     const Clock::time_point start = Clock::now();
-    App app(argc, argv);
+    App app(argc, argv, std::nullopt);
     const double made = std::chrono::duration<double>(Clock::now() - start).count();
     FirstPaintProbe probe(start);
     QCoreApplication::instance()->installEventFilter(&probe);

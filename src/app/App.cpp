@@ -15,7 +15,8 @@
 
 #include <filesystem>
 
-App::App(int& argc, char** argv) : m_application(argc, argv) {
+App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& soundFontOption)
+    : m_application(argc, argv) {
     QApplication::setApplicationName(QStringLiteral("SORVEN"));
     m_host = std::make_unique<QtHost>();
     reportCustomControls(loadCustomControls(), m_host->messages());
@@ -23,9 +24,7 @@ App::App(int& argc, char** argv) : m_application(argc, argv) {
     registerPrintForms(m_host->dialogs());
     m_printHost =
         std::make_unique<QtPrintHost>(m_host->windows(), m_host->files(), m_host->messages());
-    // The editor takes its sound font from SORVEN_SOUNDFONT or the Debian package, as the
-    // command line does without --soundfont.
-    const std::filesystem::path soundFont = soundFontPath(std::nullopt);
+    const std::filesystem::path soundFont = soundFontPath(soundFontOption);
     m_timer = std::make_unique<QtTimerHost>();
     m_player = makeFluidPlayer(soundFont);
     const QScreen* screen = QGuiApplication::primaryScreen();

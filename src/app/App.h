@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ class QtTimerHost;
 /// player and its timer, the one melody of the run and the main window.
 class App {
   public:
-    App(int& argc, char** argv);
+    /// Plays through the sound font `soundFontPath` chooses for the option.
+    App(int& argc, char** argv, const std::optional<std::filesystem::path>& soundFontOption);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -165,6 +165,19 @@ std::optional<OutputOptions> outputOptions(std::span<const std::string_view> arg
 
 } // namespace
 
+std::optional<EditorArguments> editorArguments(std::span<const std::string_view> arguments) {
+    EditorArguments editor;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--soundfont" && i + 1 < arguments.size() && !editor.soundFont)
+            editor.soundFont = std::filesystem::path(arguments[++i]);
+        else if (!arguments[i].starts_with('-') && !editor.file)
+            editor.file = std::string(arguments[i]);
+        else
+            return std::nullopt;
+    }
+    return editor;
+}
+
 std::string requestedOutputExtension(std::span<const std::string_view> arguments) {
     if (arguments.empty() || arguments[0] != "-o")
         return {};
@@ -176,7 +189,8 @@ std::string requestedOutputExtension(std::span<const std::string_view> arguments
 }
 
 void printUsage(std::ostream& out) {
-    out << "Usage: sorven [FILE.SRN]          edit a melody\n"
+    out << "Usage: sorven [--soundfont FILE] [FILE.SRN]\n"
+           "                                  edit a melody, playing through the sound font\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
            "       sorven -o OUT [--scale N] [--soundfont FILE] IN.SRN\n"
            "                                  convert IN to .srn, .mid, .musicxml, .xml, .png, "
@@ -218,7 +232,7 @@ std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
         if (files.size() == 2)
             return convert(files[0], files[1], *options, formats, err);
     }
-    if (!command.starts_with('-') && arguments.size() == 1)
+    if (editorArguments(arguments))
         return std::nullopt;
     return usageError(err);
 }

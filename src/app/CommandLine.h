@@ -36,10 +36,21 @@ struct OutputFormat {
 /// The formats that need no window system: ".srn", a re-save, and ".mid", the MIDI export.
 [[nodiscard]] std::span<const OutputFormat> basicOutputFormats();
 
+/// What the editor window is asked for: the score file to open, and the sound font to play.
+struct EditorArguments {
+    std::optional<std::string> file;
+    std::optional<std::filesystem::path> soundFont;
+};
+
+/// The editor's arguments, at most one score file and `--soundfont FILE`, in any order; none
+/// when the arguments ask for something else.
+[[nodiscard]] std::optional<EditorArguments>
+editorArguments(std::span<const std::string_view> arguments);
+
 /// Runs the command-line forms of `sorven` (`--dump`, `-o` into one of `formats`, `--help`,
 /// `--version`), given the arguments after the program name. Answers the exit status, or
-/// nothing when the arguments ask for the editor window (none at all, or a single score file
-/// to open) or for a format without a conversion here.
+/// nothing when the arguments ask for the editor window (see editorArguments) or for a format
+/// without a conversion here.
 [[nodiscard]] std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
                                                 std::span<const OutputFormat> formats,
                                                 std::ostream& out, std::ostream& err);

@@ -16,9 +16,8 @@ int main(int argc, char* argv[]) {
                     std::ostream& err) { return exportPdf(melody, path, err); }});
     if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;
-    std::optional<std::string> file;
-    if (!arguments.empty())
-        file = std::string(arguments.front());
-    App app(argc, argv);
-    return app.run(file);
+    // Every other form was answered above.
+    const EditorArguments editor = editorArguments(arguments).value_or(EditorArguments{});
+    App app(argc, argv, editor.soundFont);
+    return app.run(editor.file);
 }

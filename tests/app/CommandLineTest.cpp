@@ -188,3 +188,33 @@ TEST(CommandLineTest, NoOptionAsksForTheEditor) {
     EXPECT_EQ(run({}).status, std::nullopt);
     EXPECT_EQ(run({fixture}).status, std::nullopt);
 }
+
+TEST(CommandLineTest, TheEditorTakesOneFileAndASoundFontInAnyOrder) {
+    struct Row {
+        std::string name;
+        std::vector<std::string_view> arguments;
+        std::optional<EditorArguments> editor;
+    };
+    const std::vector<Row> rows{
+        {"nothing", {}, EditorArguments{}},
+        {"a file", {"a.SRN"}, EditorArguments{"a.SRN", std::nullopt}},
+        {"a sound font", {"--soundfont", "g.sf2"}, EditorArguments{std::nullopt, "g.sf2"}},
+        {"sound font first", {"--soundfont", "g.sf2", "a.SRN"}, EditorArguments{"a.SRN", "g.sf2"}},
+        {"file first", {"a.SRN", "--soundfont", "g.sf2"}, EditorArguments{"a.SRN", "g.sf2"}},
+        {"two files", {"a.SRN", "b.SRN"}, std::nullopt},
+        {"two sound fonts", {"--soundfont", "g.sf2", "--soundfont", "h.sf2"}, std::nullopt},
+        {"a sound font without its file", {"a.SRN", "--soundfont"}, std::nullopt},
+        {"another option", {"--scale", "2"}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<EditorArguments> editor = editorArguments(row.arguments);
+        ASSERT_EQ(editor.has_value(), row.editor.has_value());
+        if (editor) {
+            EXPECT_EQ(editor->file, row.editor->file);
+            EXPECT_EQ(editor->soundFont, row.editor->soundFont);
+        }
+        std::vector<std::string> arguments(row.arguments.begin(), row.arguments.end());
+        EXPECT_EQ(run(arguments).status.has_value(), !row.editor.has_value());
+    }
+}
