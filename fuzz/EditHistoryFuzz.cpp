@@ -53,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::vector<std::uint8_t>> states{bytesOf(melody)};
     std::size_t current = 0;
-    // Pastes can double the melody: longer sequences only make slow runs, not new paths.
+    // Pastes can double the melody, and a run of them makes it grow without end: longer
+    // sequences and larger melodies only make slow runs, not new paths.
     constexpr std::size_t MaxActions = 48;
+    constexpr std::size_t MaxStateBytes = 32 * 1024;
     for (std::size_t at = 0; at + 3 <= std::min(size, 3 * MaxActions); at += 3) {
         const std::uint8_t what = data[at];
         const Point p{static_cast<std::int16_t>(data[at + 1] * 2),
@@ -117,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(now == states[current]);
         require(history.undoName().has_value() == (current > 0));
         require(history.redoName().has_value() == (current + 1 < states.size()));
+        if (now.size() > MaxStateBytes)
+            break;
     }
     return 0;
 }
