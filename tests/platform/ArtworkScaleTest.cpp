@@ -15,7 +15,7 @@ TEST(ArtworkScaleTest, TheSmallestSetAtOrAboveTheScaleUpToTheLargest) {
         {"nothing", 0, 1},
         {"a mirrored scale", -2, 1},
         {"not a number", std::numeric_limits<double>::quiet_NaN(), 1},
-        {"1, the original screen", 1, 1},
+        {"1, an ordinary screen", 1, 1},
         {"a rounding error above 1", 1 + 1e-9, 1},
         {"just above 1", 1.01, 2},
         {"1.25", 1.25, 2},
