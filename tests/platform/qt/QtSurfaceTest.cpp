@@ -140,6 +140,21 @@ TEST(QtSurfaceTest, RectanglesLeaveOutTheirRightAndBottomEdges) {
     }
 }
 
+TEST(QtSurfaceTest, InvertRectFollowsTheOriginAndTheZoom) {
+    // The block selection of a scrolled window at 200 %: device x = -4 + 2x, y = -2 + 2y.
+    const QImage image = paint([](Surface& surface) {
+        surface.setOrigin(-4, -2);
+        surface.setZoom(200);
+        surface.invertRect(5, 3, 4, 2);
+    });
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= 6 && x < 14 && y >= 4 && y < 8;
+            ASSERT_EQ(isBlack(image, x, y), inside) << x << ", " << y;
+        }
+    }
+}
+
 TEST(QtSurfaceTest, InvertRectInvertsExactlyItsAreaAndTwiceRestores) {
     const auto drawing = [](Surface& surface) {
         surface.moveTo(0, 4);
