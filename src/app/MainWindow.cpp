@@ -51,8 +51,8 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
           std::move(setup.exportWav)),
       m_playback(melody, host.messages(), m_editWindow, std::move(setup.playback),
                  [this] { updatePlayItem(); }) {
-    // Every change to the melody passes the history, undo and redo too, and so do New and
-    // Open as they start it again: the one place where playback stops for an edit.
+    // Every change to the melody passes the history, undo and redo too: the one place where
+    // playback stops for an edit.
     m_editWindow.history().setChanged([this] {
         m_playback.stop();
         updateUndoItems();

@@ -32,20 +32,6 @@ struct CursorMasks {
                                                 int scale, std::span<const std::uint8_t> andPixels,
                                                 std::span<const std::uint8_t> xorPixels);
 
-    /// A cursor's masks at each scale from 1 to `largest` that `drawnFor(scale)` has a
-    /// drawing for: a pointer to one with the artwork's fields (width, height, hotX, hotY and
-    /// the one-byte-a-pixel andMask and xorMask), null for none.
-    template <typename DrawnFor>
-    [[nodiscard]] static std::vector<CursorMasks> atEachScale(int largest, DrawnFor drawnFor) {
-        std::vector<CursorMasks> scales;
-        for (int scale = 1; scale <= largest; ++scale) {
-            if (const auto* drawn = drawnFor(scale))
-                scales.push_back(fromPixels(drawn->width, drawn->height, drawn->hotX, drawn->hotY,
-                                            scale, drawn->andMask, drawn->xorMask));
-        }
-        return scales;
-    }
-
     friend bool operator==(const CursorMasks&, const CursorMasks&) = default;
 };
 

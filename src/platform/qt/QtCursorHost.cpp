@@ -1,7 +1,7 @@
 #include "platform/qt/QtCursorHost.h"
 
 #include "platform/qt/QtWindowHost.h"
-#include "resources/Resources.h"
+#include "resources/Artwork.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -34,8 +34,7 @@ QtCursorHost::~QtCursorHost() {
 const Cursor* QtCursorHost::namedCursor(std::string_view name) {
     if (const auto found = m_namedCursors.find(name); found != m_namedCursors.end())
         return found->second.get();
-    std::vector<CursorMasks> masks = CursorMasks::atEachScale(
-        resources::LargestScale, [name](int scale) { return resources::cursor(name, scale); });
+    std::vector<CursorMasks> masks = artworkCursorMasks(name);
     if (masks.empty())
         return nullptr;
     return m_namedCursors.emplace(std::string(name), std::make_unique<QtCursor>(masks))

@@ -1,7 +1,7 @@
 #include "platform/testing/ScriptedCursorHost.h"
 
 #include "platform/testing/CallLog.h"
-#include "resources/Resources.h"
+#include "resources/Artwork.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,8 +29,7 @@ std::optional<CursorMasks> ScriptedCursorHost::shownMasks(Window window) const {
 const Cursor* ScriptedCursorHost::namedCursor(std::string_view name) {
     if (const auto found = m_namedCursors.find(name); found != m_namedCursors.end())
         return found->second.get();
-    std::vector<CursorMasks> masks = CursorMasks::atEachScale(
-        resources::LargestScale, [name](int scale) { return resources::cursor(name, scale); });
+    std::vector<CursorMasks> masks = artworkCursorMasks(name);
     if (masks.empty())
         return nullptr;
     auto cursor = std::make_unique<ScriptedCursor>(std::string(name), std::move(masks));
