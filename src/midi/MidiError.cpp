@@ -8,11 +8,15 @@ std::string MidiError::message() const {
         return "error writing";
     case MidiErrorKind::UnknownSymbolKind:
         return "\nMidiplay error\n";
+    case MidiErrorKind::TooLong:
+        return "The melody is too long for a MIDI file.";
     }
     return {};
 }
 
 std::string MidiError::text() const {
+    if (kind == MidiErrorKind::TooLong)
+        return path.empty() ? message() : path + ": " + message();
     std::string result = message();
     if (reason.empty())
         return result;
@@ -29,6 +33,7 @@ int MidiError::exitStatus() const {
         return 255;
     case MidiErrorKind::Writing:
     case MidiErrorKind::UnknownSymbolKind:
+    case MidiErrorKind::TooLong:
         return 1;
     }
     return 1;

@@ -6,6 +6,9 @@ enum class MidiErrorKind {
     CannotOpenFile,
     Writing,
     UnknownSymbolKind,
+    /// A time or a delta between two events that the file's 32-bit times or 4-byte
+    /// variable-length quantities cannot hold.
+    TooLong,
 };
 
 /// A failed MIDI export: what went wrong and the system's reason for it. The editor shows it in a

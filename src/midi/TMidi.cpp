@@ -26,8 +26,11 @@ std::optional<MidiError> TMidi::CreateFile(const Melody& melody, const std::stri
     // The whole file is made in memory and then replaces the old one in one step, so that a
     // failed or killed export never leaves a file cut short.
     MidiFileWriter writer;
-    if (auto error = write(melody, writer))
+    if (auto error = write(melody, writer)) {
+        if (error->kind == MidiErrorKind::TooLong)
+            error->path = path;
         return error;
+    }
     const std::optional<FileError> error = writeFileAtomically(path, writer.bytes());
     if (!error)
         return std::nullopt;
@@ -70,8 +73,12 @@ std::optional<MidiError> TMidi::writePartTrack(const Melody& melody, int trackNu
     writer.writeTimeSignature(4, 2, 96, 8);
     writer.writeTempo(microsecondsPerQuarter(melody.tempo()));
 
+    // A variable-length quantity holds four 7-bit groups.
+    constexpr std::uint32_t longestDelta = 0x0FFF'FFFF;
     std::uint32_t previous = 0;
     for (const MidiEvent& event : track.events.events()) {
+        if (event.time - previous > longestDelta)
+            return MidiError{MidiErrorKind::TooLong, {}};
         const std::array<std::uint8_t, 2> data{event.note, event.velocity};
         writer.writeMidiEvent(event.time - previous, event.status, channel, data);
         previous = event.time;

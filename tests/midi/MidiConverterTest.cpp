@@ -140,13 +140,18 @@ TEST(MidiConverterTest, SilentSymbolBetweenTheNotesOfAChordKeepsItTogether) {
     EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 64:off72 0:on76 128:off76 192:on79 256:off79");
 }
 
-TEST(MidiConverterTest, RestAtTheXOfANoteStartsWithItAndEndsOnItsOwn) {
+// A rest at a chord's x is a member of the chord like its notes, before them or after them.
+TEST(MidiConverterTest, RestAtTheXOfANoteJoinsItsChord) {
     Melody melody;
     Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
     staff.pointObjects().append(fakeNote(50, 60, 128, 0));
     staff.pointObjects().append(fakeRest(50, 64));
     staff.pointObjects().append(fakeNote(70, 62, 64, 1));
-    EXPECT_EQ(walked(melody.parts().at(0)), "0:on72 128:off72 96:on74 160:off74");
+    staff.pointObjects().append(fakeRest(90, 128));
+    staff.pointObjects().append(fakeNote(90, 64, 64, 2));
+    staff.pointObjects().append(fakeNote(110, 65, 64, 3));
+    EXPECT_EQ(walked(melody.parts().at(0)),
+              "0:on72 128:off72 192:on74 256:off74 288:on76 352:off76 480:on77 544:off77");
 }
 
 TEST(MidiConverterTest, StavesOfASystemStartTogetherAndTheNextSystemAfterTheLongest) {
@@ -238,8 +243,9 @@ TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
         {"two sharps leave G", 1, 2, MidiKind::Note, 67, 4, 79},
         {"one sharp leaves C", 1, 1, MidiKind::Note, 60, 0, 72},
         {"seven sharps raise B", 1, 7, MidiKind::Note, 71, 6, 84},
-        {"sharp note on F in F sharp", 1, 1, MidiKind::SharpNote, 66, 3, 79},
-        {"flat note on B in B flat", 2, 1, MidiKind::FlatNote, 70, 6, 81},
+        {"sharp note on F in F sharp sounds F sharp", 1, 1, MidiKind::SharpNote, 66, 3, 78},
+        {"flat note on B in B flat sounds B flat", 2, 1, MidiKind::FlatNote, 70, 6, 82},
+        {"sharp note on C in F sharp", 1, 1, MidiKind::SharpNote, 61, 0, 73},
         {"three flats lower A", 2, 3, MidiKind::Note, 69, 5, 80},
         {"three flats leave D", 2, 3, MidiKind::Note, 62, 1, 74},
         {"seven flats lower F", 2, 7, MidiKind::Note, 65, 3, 76},
@@ -258,7 +264,7 @@ TEST(MidiConverterTest, KeySignatureAdjustsEveryNoteOfItsLetters) {
     }
 }
 
-TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
+TEST(MidiConverterTest, AccidentalHoldsForItsLineAndSpaceUntilTheBar) {
     struct Row {
         const char* name;
         std::int16_t sharps;
@@ -274,7 +280,7 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              s.pointObjects().append(fakeNote(110, 65, 64, 3));
          },
          "77 77 78"},
-        {"only the later of two naturals comes back at the bar", 2,
+        {"both naturals of a bar come back at the bar", 2,
          [](Staff& s) {
              s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
              s.pointObjects().append(fakeNaturalNote(70, 60, 64, 0));
@@ -282,8 +288,8 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              s.pointObjects().append(fakeNote(110, 65, 64, 3));
              s.pointObjects().append(fakeNote(130, 60, 64, 0));
          },
-         "77 72 77 73"},
-        {"a natural on an unaltered letter keeps the earlier one to the end", 1,
+         "77 72 78 73"},
+        {"a natural on an unaltered letter leaves the others alone", 1,
          [](Staff& s) {
              s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
              s.pointObjects().append(fakeNaturalNote(70, 67, 64, 4));
@@ -292,7 +298,29 @@ TEST(MidiConverterTest, NaturalCancelsTheKeyForItsLetterUntilTheBar) {
              s.pointObjects().append(fakeBar(130));
              s.pointObjects().append(fakeNote(150, 65, 64, 3));
          },
-         "77 79 77 77"},
+         "77 79 78 78"},
+        {"a natural holds only in its own octave", 1,
+         [](Staff& s) {
+             s.pointObjects().append(fakeNaturalNote(50, 65, 64, 3));
+             s.pointObjects().append(fakeNote(70, 77, 64, 3));
+             s.pointObjects().append(fakeNote(90, 65, 64, 3));
+         },
+         "77 90 77"},
+        {"a sharp holds for the later notes of its line", 0,
+         [](Staff& s) {
+             s.pointObjects().append(fakeSharpNote(50, 66, 64, 3));
+             s.pointObjects().append(fakeNote(70, 65, 64, 3));
+             s.pointObjects().append(fakeBar(90));
+             s.pointObjects().append(fakeNote(110, 65, 64, 3));
+         },
+         "78 78 77"},
+        {"a later sign on the line replaces the earlier", 0,
+         [](Staff& s) {
+             s.pointObjects().append(fakeSharpNote(50, 66, 64, 3));
+             s.pointObjects().append(fakeNaturalNote(70, 65, 64, 3));
+             s.pointObjects().append(fakeNote(90, 65, 64, 3));
+         },
+         "78 77 77"},
         {"a bar without a natural changes nothing", 1,
          [](Staff& s) {
              s.pointObjects().append(fakeBar(50));
@@ -323,11 +351,9 @@ TEST(MidiConverterTest, NewStaffClearsTheKeySignature) {
     EXPECT_EQ(notesPlayed(part), "78 77");
 }
 
-// Kept as the export has always behaved: the position compared with the previous symbol's
-// carries from staff to staff, so a clef that follows a staff holding only a clef joins that
-// clef's chord and the next system starts back at that staff's start. The staves' other
-// symbols stand at different x in these tests for the same reason.
-TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart) {
+// Each staff starts its own chords: a symbol at the x where the staff before ended does not
+// join that staff's last chord.
+TEST(MidiConverterTest, ClefOfTheNextSystemStartsAfterTheLongestStaff) {
     Melody melody;
     Part& part = MelodyBuilder(melody)
                      .part(2)
@@ -340,7 +366,7 @@ TEST(MidiConverterTest, ClefAfterAStaffHoldingOnlyAClefGoesBackToThatClefsStart)
                      .add(fakeNote(50, 62, 64, 1))
                      .staff()
                      .currentPart();
-    EXPECT_EQ(walked(part), "0:on72 128:off72 0:on74 64:off74");
+    EXPECT_EQ(walked(part), "0:on72 128:off72 192:on74 256:off74");
 
     // With a note on the lonely staff the next system starts after the longest staff.
     Melody other;
