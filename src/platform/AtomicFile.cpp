@@ -1,13 +1,18 @@
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,6 +21,8 @@ constexpr int MaxLinks = 40;
 /// Room for the dot, the marker and mkstemp's six characters in a name of at most NAME_MAX.
 constexpr std::string_view TemporaryMarker = ".sorven-";
 constexpr std::size_t TemporaryRoom = 1 + TemporaryMarker.size() + 6;
+/// The bytes a spool is copied over its target by at a time.
+constexpr off_t CopyBlock = 64 * 1024;
 
 /// Closes the descriptor when it goes, keeping errno as the failure left it.
 class Descriptor {
@@ -35,6 +42,8 @@ class Descriptor {
         }
         m_handle = handle;
     }
+    /// Hands the descriptor over without closing it.
+    [[nodiscard]] int release() { return std::exchange(m_handle, -1); }
     /// Closes it now, answering whether the system took the close without an error.
     [[nodiscard]] bool close() {
         const int handle = m_handle;
@@ -95,10 +104,10 @@ std::string temporaryPrefix(const std::string& target) {
     return "." + name + std::string(TemporaryMarker);
 }
 
+/// Writes the bytes where the file's offset stands, all of them or fail.
 bool writeAll(int file, std::span<const std::uint8_t> bytes) {
-    off_t offset = 0;
     while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(file, bytes.data(), bytes.size(), offset);
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -109,9 +118,43 @@ bool writeAll(int file, std::span<const std::uint8_t> bytes) {
             return false;
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
-        offset += written;
     }
     return true;
+}
+
+/// Copies the first `size` bytes of `from` to where the offset of `to` stands.
+bool copyAll(int from, int to, off_t size) {
+    std::vector<std::uint8_t> block(CopyBlock);
+    for (off_t offset = 0; offset < size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - offset, CopyBlock));
+        const ssize_t read = ::pread(from, block.data(), wanted, offset);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            if (read == 0)
+                errno = EIO;
+            return false;
+        }
+        if (!writeAll(to, std::span(block).first(static_cast<std::size_t>(read))))
+            return false;
+        offset += read;
+    }
+    return true;
+}
+
+/// An unnamed file in the system's temporary directory, gone when it is closed.
+int openSpool() {
+    const char* variable = std::getenv("TMPDIR");
+    const std::string directory = variable != nullptr && *variable != '\0' ? variable : "/tmp";
+    const int handle = ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (handle >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return handle;
+    // A file system without unnamed files: a named one, unlinked at once.
+    std::string name = directory + "/sorven-spool-XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0)
+        ::unlink(name.c_str());
+    return named;
 }
 
 /// Flushes the directory entry of the rename. File systems that cannot flush a directory
@@ -136,26 +179,20 @@ void removeStaleTemporaries(const std::string& directory, const std::string& pre
     ::closedir(entries);
 }
 
-/// Rewrites an open file that cannot be replaced. Its space is claimed first, so that a full
-/// disk fails the write before any of the old bytes has changed.
+/// Rewrites an open regular file that cannot be replaced with `size` bytes that
+/// `writeContent` writes into it. Its space is claimed first, so that a full disk fails the
+/// write before any of the old bytes has changed.
 std::optional<FileError> rewriteInPlace(const std::string& path, Descriptor& file,
-                                        const struct stat& status,
-                                        std::span<const std::uint8_t> bytes) {
-    const auto fail = [&path] { return FileError{path, errno, FileStep::Writing}; };
-    if (!S_ISREG(status.st_mode)) {
-        if (!writeAll(file.get(), bytes))
-            return fail();
-        return file.close() ? std::nullopt : std::optional(fail());
-    }
-    const auto size = static_cast<off_t>(bytes.size());
+                                        const struct stat& status, off_t size,
+                                        const std::function<bool(int)>& writeContent) {
     if (size > status.st_size) {
         const int error = ::posix_fallocate(file.get(), 0, size);
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
             return FileError{path, error, FileStep::Writing};
     }
-    if (!writeAll(file.get(), bytes) || ::ftruncate(file.get(), size) != 0 ||
+    if (!writeContent(file.get()) || ::ftruncate(file.get(), size) != 0 ||
         ::fsync(file.get()) != 0 || !file.close())
-        return fail();
+        return FileError{path, errno, FileStep::Writing};
     return std::nullopt;
 }
 
@@ -167,63 +204,187 @@ mode_t currentUmask() {
 
 } // namespace
 
-std::optional<FileError> writeFileAtomically(const std::string& path,
-                                             std::span<const std::uint8_t> bytes) {
+/// Where the bytes go until the commit.
+enum class Placement {
+    /// A temporary beside the target, renamed over it.
+    Temporary,
+    /// An unnamed spool file, copied over the target, which the directory keeps from being
+    /// replaced.
+    InPlace,
+    /// The target itself, which is no regular file.
+    Direct,
+};
+
+struct AtomicFile::State {
+    /// The path as given, which errors name.
+    std::string path;
+    /// The end of its chain of links.
+    std::string target;
+    std::string directory;
+    std::string prefix;
+    std::string temporary;
+    struct stat status {};
+    bool exists = false;
+    Placement placement = Placement::Temporary;
+    /// Where append writes: the temporary, the spool (once made) or the target.
+    Descriptor file;
+    /// The target, when it is rewritten in place.
+    Descriptor existing;
+    off_t size = 0;
+};
+
+AtomicFile::AtomicFile() = default;
+
+AtomicFile::~AtomicFile() {
+    discard();
+}
+
+std::optional<FileError> AtomicFile::open(const std::string& path) {
+    assert(!m_state && "an atomic file is opened once");
+    auto state = std::make_unique<State>();
+    state->path = path;
     const auto refused = [&path](int error) { return FileError{path, error, FileStep::Opening}; };
     int linkError = 0;
-    const std::optional<std::string> followed = followLinks(path, linkError);
+    std::optional<std::string> followed = followLinks(path, linkError);
     if (!followed)
         return refused(linkError);
-    const std::string& target = *followed;
+    state->target = std::move(*followed);
+    const std::string& target = state->target;
 
     // Opening the target for writing asks the system exactly what a plain write would ask:
     // permissions, a read-only file system, a directory in the way.
-    struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;
+    struct stat& status = state->status;
+    state->exists = ::stat(target.c_str(), &status) == 0;
+    const bool exists = state->exists;
     if (!exists && errno != ENOENT)
         return refused(errno);
     if (exists && S_ISDIR(status.st_mode))
         return refused(EISDIR);
-    Descriptor existing;
     if (exists) {
         // Non-blocking, so that a FIFO without a reader fails instead of hanging.
-        existing.reset(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!existing.isOpen())
+        state->existing.reset(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!state->existing.isOpen())
             return refused(errno);
-        ::fcntl(existing.get(), F_SETFL, 0);
-        if (!S_ISREG(status.st_mode))
-            return rewriteInPlace(path, existing, status, bytes);
+        ::fcntl(state->existing.get(), F_SETFL, 0);
+        if (!S_ISREG(status.st_mode)) {
+            state->placement = Placement::Direct;
+            state->file.reset(state->existing.release());
+            m_state = std::move(state);
+            return std::nullopt;
+        }
     }
 
-    const std::string directory = directoryOf(target);
-    const std::string prefix = temporaryPrefix(target);
-    std::string temporary = directory + "/" + prefix + "XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.isOpen()) {
-        if (exists && (errno == EACCES || errno == EPERM))
-            return rewriteInPlace(path, existing, status, bytes);
-        return refused(errno);
+    state->directory = directoryOf(target);
+    state->prefix = temporaryPrefix(target);
+    state->temporary = state->directory + "/" + state->prefix + "XXXXXX";
+    state->file.reset(::mkostemp(state->temporary.data(), O_CLOEXEC));
+    if (!state->file.isOpen()) {
+        if (!exists || (errno != EACCES && errno != EPERM))
+            return refused(errno);
+        state->placement = Placement::InPlace;
+        m_state = std::move(state);
+        return std::nullopt;
     }
-    existing.reset();
-    const auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
-        return FileError{path, error, FileStep::Writing};
-    };
+    state->existing.reset();
+    m_state = std::move(state);
+    const int file = m_state->file.get();
     const mode_t permissions = exists ? status.st_mode & 07777 : 0666 & ~currentUmask();
     if (exists && (status.st_uid != ::geteuid() || status.st_gid != ::getegid())) {
         // Only the superuser may give a file away; anyone may keep a group they belong to.
-        if (::fchown(file.get(), status.st_uid, status.st_gid) != 0)
-            static_cast<void>(::fchown(file.get(), static_cast<uid_t>(-1), status.st_gid));
+        if (::fchown(file, status.st_uid, status.st_gid) != 0)
+            static_cast<void>(::fchown(file, static_cast<uid_t>(-1), status.st_gid));
     }
-    if (::fchmod(file.get(), permissions) != 0 || !writeAll(file.get(), bytes) ||
-        ::fsync(file.get()) != 0)
-        return fail(errno);
-    if (!file.close())
-        return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
-    if (!syncDirectory(directory))
-        return FileError{path, errno, FileStep::Writing};
-    removeStaleTemporaries(directory, prefix);
+    if (::fchmod(file, permissions) != 0)
+        return failed(errno);
     return std::nullopt;
+}
+
+std::optional<FileError> AtomicFile::append(std::span<const std::uint8_t> bytes) {
+    assert(m_state && "bytes go to an open atomic file");
+    State& state = *m_state;
+    if (state.placement == Placement::InPlace && !state.file.isOpen()) {
+        state.file.reset(openSpool());
+        if (!state.file.isOpen())
+            return failed(errno);
+    }
+    if (!writeAll(state.file.get(), bytes))
+        return failed(errno);
+    state.size += static_cast<off_t>(bytes.size());
+    return std::nullopt;
+}
+
+std::optional<FileError> AtomicFile::commit() {
+    assert(m_state && "an open atomic file is committed");
+    State& state = *m_state;
+    switch (state.placement) {
+    case Placement::Direct:
+        if (!state.file.close())
+            return failed(errno);
+        break;
+    case Placement::InPlace: {
+        const int spool = state.file.get();
+        const off_t size = state.size;
+        if (std::optional<FileError> error = rewriteInPlace(
+                state.path, state.existing, state.status, size,
+                [spool, size](int target) { return size == 0 || copyAll(spool, target, size); })) {
+            discard();
+            return error;
+        }
+        break;
+    }
+    case Placement::Temporary:
+        if (::fsync(state.file.get()) != 0 || !state.file.close() ||
+            ::rename(state.temporary.c_str(), state.target.c_str()) != 0)
+            return failed(errno);
+        // The temporary is the target now: nothing is left to remove, whatever follows.
+        state.temporary.clear();
+        if (!syncDirectory(state.directory)) {
+            const FileError error{state.path, errno, FileStep::Writing};
+            discard();
+            return error;
+        }
+        removeStaleTemporaries(state.directory, state.prefix);
+        break;
+    }
+    m_state.reset();
+    return std::nullopt;
+}
+
+std::optional<FileError> AtomicFile::replaceWith(std::span<const std::uint8_t> bytes) {
+    assert(m_state && "an open atomic file is written");
+    State& state = *m_state;
+    if (state.placement != Placement::InPlace) {
+        if (std::optional<FileError> error = append(bytes))
+            return error;
+        return commit();
+    }
+    std::optional<FileError> error =
+        rewriteInPlace(state.path, state.existing, state.status, static_cast<off_t>(bytes.size()),
+                       [bytes](int target) { return writeAll(target, bytes); });
+    discard();
+    return error;
+}
+
+void AtomicFile::discard() {
+    if (!m_state)
+        return;
+    if (m_state->placement == Placement::Temporary && !m_state->temporary.empty()) {
+        m_state->file.reset();
+        ::unlink(m_state->temporary.c_str());
+    }
+    m_state.reset();
+}
+
+std::optional<FileError> AtomicFile::failed(int error) {
+    FileError failure{m_state->path, error, FileStep::Writing};
+    discard();
+    return failure;
+}
+
+std::optional<FileError> writeFileAtomically(const std::string& path,
+                                             std::span<const std::uint8_t> bytes) {
+    AtomicFile file;
+    if (std::optional<FileError> error = file.open(path))
+        return error;
+    return file.replaceWith(bytes);
 }

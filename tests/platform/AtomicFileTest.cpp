@@ -170,3 +170,103 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_EQ(fileNames(directory / "seen"), (std::vector<std::string>{"filler", "tune.SRN"}));
     EXPECT_EQ(fileBytes(directory / "seen/tune.SRN"), oldBytes);
 }
+
+/// The file given block by block: the target keeps its old bytes until the commit and keeps
+/// them for good when the file is given up or dropped; nothing else is left beside it. Also
+/// where the directory refuses new files and the blocks wait in a spool.
+TEST(AtomicFileTest, BlocksReplaceTheTargetOnlyAtTheCommit) {
+    enum class End { Commit, Discard, Drop };
+    struct Row {
+        const char* name;
+        fs::perms directory;
+        End end;
+    };
+    const Row rows[] = {
+        {"commit", fs::perms(0755), End::Commit},
+        {"discard", fs::perms(0755), End::Discard},
+        {"drop", fs::perms(0755), End::Drop},
+        {"commit in place", fs::perms(0555), End::Commit},
+        {"discard in place", fs::perms(0555), End::Discard},
+        {"drop in place", fs::perms(0555), End::Drop},
+    };
+    // More than one block of the copy from the spool, and not a whole number of them.
+    std::vector<std::uint8_t> block(50'000);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<std::uint8_t>(i * 7);
+    std::vector<std::uint8_t> whole;
+    for (int i = 0; i < 3; ++i)
+        whole.insert(whole.end(), block.begin(), block.end());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TemporaryDirectory directory;
+        const fs::path target = directory / "tune.wav";
+        writeBytes(target, oldBytes);
+        fs::permissions(target, fs::perms(0640));
+        fs::permissions(directory.path(), row.directory);
+        {
+            AtomicFile file;
+            ASSERT_EQ(file.open(target), std::nullopt);
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_EQ(file.append(block), std::nullopt);
+                EXPECT_EQ(fileBytes(target), oldBytes);
+            }
+            switch (row.end) {
+            case End::Commit:
+                EXPECT_EQ(file.commit(), std::nullopt);
+                break;
+            case End::Discard:
+                file.discard();
+                break;
+            case End::Drop:
+                break;
+            }
+        }
+        fs::permissions(directory.path(), fs::perms(0755));
+        EXPECT_EQ(fileBytes(target), row.end == End::Commit ? whole : oldBytes);
+        EXPECT_EQ(modeOf(target), 0640U);
+        EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"tune.wav"});
+    }
+}
+
+TEST(AtomicFileTest, BlocksToANewFileMakeItOnlyAtTheCommit) {
+    const TemporaryDirectory directory;
+    const fs::path target = directory / "tune.wav";
+    AtomicFile file;
+    ASSERT_EQ(file.open(target), std::nullopt);
+    ASSERT_EQ(file.append(newBytes), std::nullopt);
+    ASSERT_EQ(file.append(oldBytes), std::nullopt);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(file.commit(), std::nullopt);
+    std::vector<std::uint8_t> both = newBytes;
+    both.insert(both.end(), oldBytes.begin(), oldBytes.end());
+    EXPECT_EQ(fileBytes(target), both);
+    EXPECT_EQ(modeOf(target), 0666 & ~currentUmask());
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"tune.wav"});
+}
+
+TEST(AtomicFileTest, ABlockThatDoesNotFitFailsTheFileAndKeepsTheOldOne) {
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "disk");
+    fs::create_directory(directory / "seen");
+    const int status = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
+        const fs::path target = directory / "disk/tune.wav";
+        writeBytes(target, oldBytes);
+        fillFileSystem(directory / "disk");
+        AtomicFile file;
+        if (file.open(target))
+            return 1;
+        const std::vector<std::uint8_t> block(8192, 7);
+        std::optional<FileError> error;
+        for (int i = 0; i < 100 && !error; ++i)
+            error = file.append(block);
+        for (const std::string& name : fileNames(directory / "disk"))
+            writeBytes(directory.path() / "seen" / name,
+                       name == "filler" ? std::vector<std::uint8_t>{} : fileBytes(target));
+        if (!error || error->step != FileStep::Writing || error->path != target)
+            return 2;
+        return error->errorNumber == ENOSPC ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(fileNames(directory / "seen"), (std::vector<std::string>{"filler", "tune.wav"}));
+    EXPECT_EQ(fileBytes(directory / "seen/tune.wav"), oldBytes);
+}
