@@ -19,7 +19,8 @@ constexpr std::array fileItems{
     Separator,
     MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},
     MenuItem{Command::CreateWav, "Create &WAV...", Grayed},
-    MenuItem{Command::ExportMusicXml, "Export Music&XML...", Grayed},
+    // Not X: Exit has it, and a letter that two items share only moves between them.
+    MenuItem{Command::ExportMusicXml, "&Export MusicXML...", Grayed},
     MenuItem{Command::MidiSetup, "&Midi Setup...", Grayed},
     Separator,
     MenuItem{Command::Exit, "E&xit\tCtrl+X", Enabled},

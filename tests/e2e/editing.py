@@ -149,8 +149,8 @@ def choose_file(session, title, name):
 
 def exit_editor(session, expect_question):
     print("File > Exit")
-    # Exit shares its X with Export MusicXML, which comes first: the second press reaches it.
-    session.menu("f", ["x", "x", "Return"])
+    # X is Exit's alone in the File menu, so one press ends the editor at once.
+    session.menu("f", ["x"])
     if expect_question:
         session.wait_active("Warning")
         session.key("n")
