@@ -12,6 +12,10 @@
 /// goes on into the next entries, shifting those after it), lines ending in LF or CR LF, and
 /// one entry more, empty, after a line break at the very end (an empty file is one empty
 /// entry). Only the 128 entries that can name a program are kept.
+/// A list that is UTF-8 throughout (a byte order mark at its start is skipped) is read as
+/// UTF-8, characters counted as characters, not bytes; any other list is Latin-1, one byte a
+/// character. Entries are Latin-1 either way, as the editor's texts are: a character beyond
+/// it reads as '?'.
 class InstrumentList {
   public:
     static constexpr std::size_t EntryLength = 32;

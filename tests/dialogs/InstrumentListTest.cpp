@@ -47,6 +47,47 @@ TEST(InstrumentListTest, LinesBecomeEntriesOfAtMost32Characters) {
     }
 }
 
+TEST(InstrumentListTest, AUtf8ListReadsAsWrittenAndAnyOtherAsLatin1) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Entries entries;
+    };
+    // Entries are Latin-1: "Fl\xf6te" is "Flöte".
+    const std::string o32 = [] {
+        std::string text;
+        for (int k = 0; k < 32; ++k)
+            text += "\xc3\xb6";
+        return text;
+    }();
+    const Case cases[] = {
+        {"UTF-8", "73 Fl\xc3\xb6te\n41 Bratsche", {"73 Fl\xf6te", "41 Bratsche"}},
+        {"Latin-1", "73 Fl\xf6te\n41 Bratsche", {"73 Fl\xf6te", "41 Bratsche"}},
+        {"UTF-8 read as Latin-1 when one byte is not",
+         "73 Fl\xc3\xb6te\n74 Fl\xf6te",
+         {"73 Fl\xc3\xb6te", "74 Fl\xf6te"}},
+        {"a byte order mark is skipped",
+         "\xef\xbb\xbf"
+         "0 Fl\xc3\xb6te",
+         {"0 Fl\xf6te"}},
+        {"a character beyond Latin-1 is a question mark",
+         "0 \xe2\x82\xac \xf0\x9f\x8e\xb9",
+         {"0 ? ?"}},
+        {"32 two-byte characters are one entry", o32 + "\nnext", {std::string(32, '\xf6'), "next"}},
+        {"33 are two", o32 + "\xc3\xb6\nnext", {std::string(32, '\xf6'), "\xf6", "next"}},
+        {"a sequence cut short", "0 Fl\xc3", {"0 Fl\xc3"}},
+        {"a stray continuation byte", "0 \xb6", {"0 \xb6"}},
+        {"an overlong form", "0 \xc0\xaf", {"0 \xc0\xaf"}},
+        {"a surrogate", "0 \xed\xa0\x80", {"0 \xed\xa0\x80"}},
+        {"past U+10FFFF", "0 \xf4\x90\x80\x80", {"0 \xf4\x90\x80\x80"}},
+        {"the largest character", "0 \xf4\x8f\xbf\xbf", {"0 ?"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(InstrumentList::parse(row.bytes).entries(), row.entries);
+    }
+}
+
 TEST(InstrumentListTest, KeepsOnlyTheEntriesThatCanNameAProgram) {
     std::string bytes;
     for (int k = 0; k < 200; ++k)
@@ -122,6 +163,34 @@ TEST(InstrumentListTest, AHugeListIsReadOnlyAsFarAsItsEntriesReach) {
     ASSERT_EQ(entries.size(), 128U);
     EXPECT_EQ(entries.front(), std::string(31, 'a') + '0');
     EXPECT_EQ(entries.back(), std::string(31, 'a' + 127 % 26) + '7');
+}
+
+TEST(InstrumentListTest, AHugeUtf8ListIsStillUtf8WhereTheReadingStops) {
+    // 128 entries of 32 characters of four bytes, then two-byte characters far past them:
+    // with the run starting at an even or an odd byte, reading stops inside a character in
+    // one of the two.
+    std::string lines;
+    for (int k = 0; k < 128; ++k) {
+        for (int c = 0; c < 31; ++c)
+            lines += "\xf0\x9f\x8e\xb9";
+        lines += char('0' + k % 10);
+        lines += "\r\n";
+    }
+    std::string tail;
+    for (int k = 0; k < 20000; ++k)
+        tail += "\xc3\xb6";
+    for (const std::string& before : {std::string(), std::string("x")}) {
+        SCOPED_TRACE(before.size());
+        TemporaryDirectory start;
+        start.write("list.txt", lines + before + tail);
+        const std::array<std::filesystem::path, 1> directories{start.path()};
+
+        const Entries entries = InstrumentList::load(directories).entries();
+
+        ASSERT_EQ(entries.size(), 128U);
+        EXPECT_EQ(entries.front(), std::string(31, '?') + '0');
+        EXPECT_EQ(entries.back(), std::string(31, '?') + '7');
+    }
 }
 
 TEST(InstrumentListTest, TheListBesideTheProgramNamesThe128ProgramsInOrder) {
