@@ -4,6 +4,7 @@
 #include "TemporaryDirectory.h"
 #include "WorkedExample.h"
 #include "model/ByteBuffer.h"
+#include "symbols/NotesAndRests.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,31 @@
 namespace {
 
 // The worked example as a score file in the directory, named worked.srn.
+void writeScore(const TemporaryDirectory& directory, const char* name, const Melody& melody) {
+    ByteBuffer buffer;
+    melody.write(buffer);
+    std::ofstream out((directory / name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(buffer.bytes().data()),
+              static_cast<std::streamsize>(buffer.size()));
+}
+
 void writeWorkedExampleScore(const TemporaryDirectory& directory) {
     Melody melody;
     buildWorkedExample(melody);
-    ByteBuffer buffer;
-    melody.write(buffer);
-    std::ofstream out((directory / "worked.srn"), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(buffer.bytes().data()),
-              static_cast<std::streamsize>(buffer.size()));
+    writeScore(directory, "worked.srn", melody);
+}
+
+// A melody of 5462 of the longest rests before a note, named long.srn: the note's delta would
+// need five bytes.
+void writeLongScore(const TemporaryDirectory& directory) {
+    Melody melody;
+    Staff& staff = MelodyBuilder(melody).part().staff().currentStaff();
+    for (std::int16_t x = 0; x < 5462; ++x)
+        staff.pointObjects().append(
+            std::make_unique<Rest>(x, std::int16_t{32767}, std::int16_t{0}));
+    staff.pointObjects().append(std::make_unique<Note>(std::int16_t{5462}, std::int16_t{12},
+                                                       std::int16_t{64}, std::int16_t{0}));
+    writeScore(directory, "long.srn", melody);
 }
 
 // Runs sorven -o with standard error as the output.
@@ -44,11 +62,13 @@ TEST(CommandLineExportTest, FailureEndsWithTheMessageAndTheStatusOfTheExport) {
     const TemporaryDirectory directory;
     writeWorkedExampleScore(directory);
     std::filesystem::create_symlink("/dev/full", (directory / "full.mid"));
+    writeLongScore(directory);
     struct Row {
         const char* name;
         std::string output;
         int status;
         std::string message;
+        const char* input = "worked.srn";
     };
     const Row rows[] = {
         {"file cannot be opened", (directory / "missing/out.mid"), 255,
@@ -56,11 +76,14 @@ TEST(CommandLineExportTest, FailureEndsWithTheMessageAndTheStatusOfTheExport) {
              ": No such file or directory\n"},
         {"disk full", (directory / "full.mid"), 1,
          "error writing: " + (directory / "full.mid") + ": No space left on device\n"},
+        {"melody too long", (directory / "long.mid"), 1,
+         (directory / "long.mid") + ": The melody is too long for a MIDI file.\n", "long.srn"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CommandOutput output = exportScore(row.output, (directory / "worked.srn"));
+        const CommandOutput output = exportScore(row.output, (directory / row.input));
         EXPECT_EQ(output.status, row.status);
         EXPECT_EQ(output.text, row.message);
+        EXPECT_FALSE(std::filesystem::exists(directory / "long.mid"));
     }
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -144,6 +146,71 @@ TEST(TMidiTest, LongPartIsExportedWhole) {
         ASSERT_EQ(events[i + 1].time, start + 64);
     }
     EXPECT_EQ(events.back().time, 67168u);
+}
+
+namespace {
+
+/// A staff whose rests take exactly `ticks` before a quarter note: rests of 49149 ticks (the
+/// fake answers 32766, which lasts half as long again) and one that makes up the rest.
+void restThenNote(Staff& staff, std::int64_t ticks) {
+    constexpr std::int16_t longest = 32766;
+    constexpr std::int64_t longestTicks = longest + longest / 2;
+    std::int16_t x = 0;
+    for (; ticks >= longestTicks; ticks -= longestTicks)
+        staff.pointObjects().append(fakeRest(x++, longest));
+    // b + b / 2 == ticks for b = 2 * ticks / 3, rounded up when ticks leaves 2 over 3.
+    if (ticks > 0) {
+        const auto length = static_cast<std::int16_t>((2 * ticks + 2) / 3);
+        ASSERT_EQ(length + length / 2, ticks);
+        staff.pointObjects().append(fakeRest(x++, length));
+    }
+    staff.pointObjects().append(fakeNote(x, 60, 64, 0));
+}
+
+std::optional<MidiError> exportError(const Melody& melody) {
+    MidiFileWriter writer;
+    return TMidi::write(melody, writer);
+}
+
+} // namespace
+
+// A variable-length quantity holds four 7-bit groups, and event times are 32 bits.
+TEST(TMidiTest, TimesTheFileCannotHoldFailAsTooLong) {
+    constexpr std::int64_t longestDelta = 0x0FFF'FFFF;
+    {
+        SCOPED_TRACE("the longest delta is written in four bytes");
+        Melody melody;
+        restThenNote(MelodyBuilder(melody).part().staff().currentStaff(), longestDelta);
+        const auto tracks = trackBodies(exported(melody));
+        ASSERT_EQ(tracks.size(), 2u);
+        const Bytes& body = tracks[1];
+        const Bytes noteOn{0xFF, 0xFF, 0xFF, 0x7F, 0x90, 72, 64};
+        EXPECT_TRUE(std::search(body.begin(), body.end(), noteOn.begin(), noteOn.end()) !=
+                    body.end());
+    }
+    {
+        SCOPED_TRACE("one tick more fails");
+        Melody melody;
+        restThenNote(MelodyBuilder(melody).part().staff().currentStaff(), longestDelta + 1);
+        const auto error = exportError(melody);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, MidiErrorKind::TooLong);
+        EXPECT_EQ(error->text(), "The melody is too long for a MIDI file.");
+        EXPECT_EQ(error->exitStatus(), 1);
+    }
+    {
+        SCOPED_TRACE("a time past 32 bits fails though every delta fits");
+        Melody melody;
+        MelodyBuilder builder(melody);
+        builder.part();
+        for (int staff = 0; staff < 16; ++staff)
+            restThenNote(builder.staff().currentStaff(), longestDelta - 96);
+        EXPECT_FALSE(exportError(melody));
+        restThenNote(builder.staff().currentStaff(), longestDelta - 96);
+        const auto error = exportError(melody);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, MidiErrorKind::TooLong);
+    }
 }
 
 TEST(TMidiTest, ProgramNumberIsTheInstrumentClampedIntoTheMidiRange) {
