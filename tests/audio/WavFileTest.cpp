@@ -63,3 +63,38 @@ TEST(WavFileTest, SamplesAreInterleavedScaledAndClipped) {
         EXPECT_EQ(sample(bytes, 3), row.expected);
     }
 }
+
+TEST(WavFileTest, TheLongestFileStillHasItsSizesInThirtyTwoBits) {
+    struct Case {
+        const char* name;
+        std::uint64_t frames;
+    };
+    const Case cases[] = {{"none", 0}, {"one", 1}, {"the most", MaxWavFrames}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::uint8_t> header = wavHeader(row.frames, 44'100);
+        ASSERT_EQ(header.size(), WavHeaderSize);
+        EXPECT_EQ(word(header, 40), row.frames * 4) << "the data's size";
+        EXPECT_EQ(word(header, 4), row.frames * 4 + 36) << "the RIFF chunk's size";
+    }
+    // One frame more and the RIFF chunk's size would pass 32 bits.
+    EXPECT_GT((MaxWavFrames + 1) * 4 + 36, 0xFFFF'FFFFULL);
+    EXPECT_LE(MaxWavFrames * 4 + 36, 0xFFFF'FFFFULL);
+}
+
+TEST(WavFileTest, SamplesAppendedBlockByBlockAreTheFileMadeAtOnce) {
+    std::vector<float> left(10);
+    std::vector<float> right(10);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        left[i] = static_cast<float>(i) / 10;
+        right[i] = -static_cast<float>(i) / 20;
+    }
+    std::vector<std::uint8_t> blocks = wavHeader(left.size(), 22'050);
+    const std::size_t bounds[] = {0, 3, 7, 10};
+    for (std::size_t i = 0; i + 1 < std::size(bounds); ++i) {
+        const std::size_t length = bounds[i + 1] - bounds[i];
+        appendWavSamples(std::span(left).subspan(bounds[i], length),
+                         std::span(right).subspan(bounds[i], length), blocks);
+    }
+    EXPECT_EQ(blocks, encodeWav(left, right, 22'050));
+}

@@ -4,6 +4,8 @@
 #include "TemporaryDirectory.h"
 #include "WavSamples.h"
 #include "audio/PlaybackScore.h"
+#include "audio/WavFile.h"
+#include "platform/Progress.h"
 #include "symbols/NotesAndRests.h"
 #include "synth/SoundFont.h"
 
@@ -20,10 +22,14 @@ constexpr double quarter = 0.5;
 constexpr double noteStarts[] = {0.5, 1.5, 2.5};
 constexpr double lastNoteOff = 2.5 + quarter * 2 / 3;
 
-// A rest, then three quarter notes with a quarter rest after each, on one part.
-void buildFewNotes(Melody& melody, std::int16_t instrument, std::int16_t y = 12) {
+// A rest, then three quarter notes with a quarter rest after each, on the part after
+// `silentParts` parts without notes.
+void buildFewNotes(Melody& melody, std::int16_t instrument, std::int16_t y = 12,
+                   int silentParts = 0) {
     melody.setTempo(120);
     MelodyBuilder build(melody);
+    for (int part = 0; part < silentParts; ++part)
+        build.part().staff();
     build.part().instrument(instrument).staff();
     for (int x = 30; x <= 180; x += 30) {
         if (x % 60 == 30)
@@ -167,4 +173,104 @@ TEST(WavExportTest, AMelodyWithoutNotesIsTheReleaseOfSilence) {
     const WavSamples wav = exported(melody, directory);
     EXPECT_EQ(wav.left.size(), 44'100u);
     EXPECT_EQ(wav.energy(0, wav.left.size()), 0.0);
+}
+
+// The sixteenth part plays on channel 9, General MIDI's drums, which the synthesizer makes
+// melodic: a pan flute there (a program that no drum kit has) sounds as on the first part.
+TEST(WavExportTest, EveryPartPlaysItsOwnInstrumentAlsoOnChannelNine) {
+    const TemporaryDirectory directory;
+    constexpr std::int16_t panFlute = 75;
+    double energies[2] = {};
+    double overtones[2] = {};
+    const int silentParts[2] = {0, 15};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(silentParts[i]);
+        Melody melody;
+        buildFewNotes(melody, panFlute, 12, silentParts[i]);
+        ASSERT_EQ(melody.parts().count(), silentParts[i] + 1);
+        const WavSamples wav = exported(melody, directory);
+        energies[i] = wav.energy(wav.frameAt(noteStarts[0]), wav.frameAt(lastNoteOff));
+        overtones[i] = overtoneRatio(wav, noteStarts[0] + 0.05);
+        ASSERT_GT(energies[i], 0.0);
+    }
+    EXPECT_NEAR(energies[1] / energies[0], 1.0, 0.1);
+    EXPECT_NEAR(overtones[1] / overtones[0], 1.0, 0.1);
+}
+
+namespace {
+
+/// Cancels at the call `cancelAt` (from 0), counting the calls and checking their order.
+class CancellingProgress final : public Progress {
+  public:
+    explicit CancellingProgress(int cancelAt) : m_cancelAt(cancelAt) {}
+
+    Proceed advance(std::uint64_t done, std::uint64_t total) override {
+        EXPECT_LE(done, total);
+        EXPECT_GE(done, m_done);
+        m_done = done;
+        m_total = total;
+        return m_calls++ == m_cancelAt ? Proceed::Cancel : Proceed::Continue;
+    }
+    [[nodiscard]] int calls() const { return m_calls; }
+    [[nodiscard]] std::uint64_t done() const { return m_done; }
+    [[nodiscard]] std::uint64_t total() const { return m_total; }
+
+  private:
+    int m_cancelAt;
+    int m_calls = 0;
+    std::uint64_t m_done = 0;
+    std::uint64_t m_total = 0;
+};
+
+} // namespace
+
+TEST(WavExportTest, ProgressReachesTheWholeSoundAndCancelKeepsTheOldFile) {
+    const TemporaryDirectory directory;
+    const std::string path = directory / "out.wav";
+    Melody melody;
+    buildFewNotes(melody, 0);
+    writeBytes(path, {'o', 'l', 'd'});
+
+    CancellingProgress cancelAtOnce(0);
+    EXPECT_EQ(exportWav(melody, DefaultSoundFont, path, cancelAtOnce), ExportOutcome::cancelled());
+    EXPECT_EQ(fileBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    CancellingProgress cancelLater(10);
+    EXPECT_EQ(exportWav(melody, DefaultSoundFont, path, cancelLater), ExportOutcome::cancelled());
+    EXPECT_EQ(cancelLater.calls(), 11);
+    EXPECT_GT(cancelLater.done(), 0U);
+    EXPECT_EQ(fileBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"out.wav"});
+
+    CancellingProgress never(-1);
+    EXPECT_EQ(exportWav(melody, DefaultSoundFont, path, never), ExportOutcome::written());
+    EXPECT_EQ(never.done(), never.total());
+    EXPECT_EQ(readWav(path).left.size(), never.total());
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"out.wav"});
+}
+
+// Tempo 3 plays at the slowest tempo a MIDI file holds, 16.777215 s a quarter: a rest of 256
+// quarters lasts 4,294.97 s. Six of them and a quarter note sounding for two thirds of its
+// length, 11.18 s, and the second of the release make 25,781.98 s, more than the 6 h 45 min
+// 47 s of a WAV file.
+TEST(WavExportTest, ASoundLongerThanAWavFileHoldsIsRefusedWithItsLength) {
+    const TemporaryDirectory directory;
+    const std::string path = directory / "long.wav";
+    writeBytes(path, {'o', 'l', 'd'});
+    Melody melody;
+    melody.setTempo(3);
+    MelodyBuilder build(melody);
+    build.part().staff();
+    for (int x = 20; x <= 120; x += 20)
+        build.add(std::make_unique<Rest>(static_cast<std::int16_t>(x), 64 * 256, 0));
+    build.add(std::make_unique<Note>(140, 12, 64, 0));
+    CancellingProgress never(-1);
+    const ExportOutcome outcome = exportWav(melody, DefaultSoundFont, path, never);
+    EXPECT_EQ(outcome, ExportOutcome::failed(path + ": the sound would last 7 h 9 min 41 s, "
+                                                    "longer than the 6 h 45 min 47 s a WAV file "
+                                                    "can hold"));
+    EXPECT_EQ(never.calls(), 0) << "refused before rendering";
+    EXPECT_EQ(fileBytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"long.wav"});
+    // The bound is the file's, whatever the rate: 6 h 45 min 47 s at 44.1 kHz.
+    EXPECT_EQ(MaxWavFrames / 44'100, 6 * 3600 + 45 * 60 + 47U);
 }
