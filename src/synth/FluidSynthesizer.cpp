@@ -9,6 +9,13 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace {
+
+/// General MIDI's percussion channel, counted from 0.
+constexpr int DrumChannel = 9;
+
+} // namespace
+
 struct FluidSynthesizer::Fluid {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
@@ -25,6 +32,14 @@ struct FluidSynthesizer::Fluid {
         fluid_settings_setnum(settings, "synth.gain", 0.5);
         synth = new_fluid_synth(settings);
         assert(synth && "FluidSynth makes a synthesizer from valid settings");
+        makeDrumChannelMelodic();
+    }
+    /// The editor has no drum parts, and its sixteenth part plays on channel 9, which
+    /// FluidSynth gives General MIDI's drum kits (bank 128): there its program would find a
+    /// drum kit or nothing at all. As a melodic channel on bank 0 it plays its instrument.
+    void makeDrumChannelMelodic() const {
+        fluid_synth_set_channel_type(synth, DrumChannel, CHANNEL_TYPE_MELODIC);
+        fluid_synth_bank_select(synth, DrumChannel, 0);
     }
     ~Fluid() {
         delete_fluid_synth(synth);
