@@ -1,7 +1,9 @@
 #include "synth/FluidLog.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
+#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -18,12 +20,36 @@ void collect(int, const char* message, void*) {
         collected = message;
 }
 
-// The warnings and information around an error (the list of drivers a build has) go nowhere
-// while collecting; they would only repeat the error on the terminal.
+void writeError(int, const char* message, void*) {
+    std::fprintf(stderr, "sorven: %s\n", message);
+}
+
+// The warnings and information around an error (the list of drivers a build has) go nowhere;
+// they would only repeat the error on the terminal, or tell what the user cannot change.
 void discard(int, const char*, void*) {}
 
-constexpr int collectedLevels[] = {FLUID_PANIC, FLUID_ERR};
-constexpr int quietLevels[] = {FLUID_WARN, FLUID_INFO};
+constexpr int errorLevels[] = {FLUID_PANIC, FLUID_ERR};
+constexpr int quietLevels[] = {FLUID_WARN, FLUID_INFO, FLUID_DBG};
+
+void logErrorsWith(fluid_log_function_t function) {
+    for (const int level : errorLevels)
+        fluid_set_log_function(level, function, nullptr);
+}
+
+// ALSA tells of every card and configuration it could not find while FluidSynth opens an
+// output; FluidSynth then reports the failure itself, as an error, when no output opens.
+void discardAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// The ordinary state of the log, set before main so that no library line comes out first.
+struct QuietLibraries {
+    QuietLibraries() {
+        logErrorsWith(writeError);
+        for (const int level : quietLevels)
+            fluid_set_log_function(level, discard, nullptr);
+        snd_lib_error_set_handler(discardAlsa);
+    }
+};
+const QuietLibraries quietLibraries;
 
 } // namespace
 
@@ -33,17 +59,11 @@ FluidLog::FluidLog() {
         const std::lock_guard lock(textMutex);
         collected.clear();
     }
-    for (const int level : collectedLevels)
-        fluid_set_log_function(level, collect, nullptr);
-    for (const int level : quietLevels)
-        fluid_set_log_function(level, discard, nullptr);
+    logErrorsWith(collect);
 }
 
 FluidLog::~FluidLog() {
-    for (const int level : collectedLevels)
-        fluid_set_log_function(level, fluid_default_log_function, nullptr);
-    for (const int level : quietLevels)
-        fluid_set_log_function(level, fluid_default_log_function, nullptr);
+    logErrorsWith(writeError);
     collectionMutex.unlock();
 }
 

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr const char* NobodyUser = "--reuid=65534";
 constexpr const char* NobodyGroup = "--regid=65534";
 /// The programs a test may start, brought along when they are there.
-constexpr const char* Companions[] = {"sorven", "sorven-gui", "list.txt"};
+constexpr const char* Companions[] = {"sorven", "sorven-gui", "sorven-audio", "list.txt"};
 
 fs::path runningProgram() {
     std::error_code error;
