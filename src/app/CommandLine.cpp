@@ -13,6 +13,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,19 +23,37 @@ namespace {
 
 constexpr std::string_view invalidFileMessage = "The file is not a valid SORVEN file.";
 
-/// Reads a score file into `melody`; on failure the reason is on `err` and the status is the
-/// answer.
+/// Reads a score file into `melody`; on failure the reason, after the file's name, is on
+/// `err` and the status is the answer.
 std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::ostream& err) {
     const std::optional<ScoreReadFailure> failure = readScoreFile(path.string(), melody);
     if (!failure)
         return std::nullopt;
+    err << "sorven: " << path.native() << ": ";
     if (!failure->systemError)
         err << invalidFileMessage << "\n";
     else if (failure->systemError->errorNumber == ENOENT)
         err << "File does not exist.\n";
     else
-        err << failure->systemError->text() << "\n";
+        err << failure->systemError->reason() << "\n";
     return ExitStatus::InvalidFile;
+}
+
+/// Runs one step of a command that reads or writes `file`, ending it with a message that
+/// names the file when memory runs out. This is the one place where the command line catches
+/// an exception of the standard library: its containers report an allocation that fails only
+/// by throwing std::bad_alloc, and a melody or an export that a small damaged file blows up
+/// can ask for more than the system gives. Whatever the step had written to a file is given
+/// up as the exception unwinds it (the atomic write's temporary goes), so the previous file
+/// stays whole. The message is written without allocating.
+template <typename Step>
+int guardingMemory(const std::filesystem::path& file, std::ostream& err, Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        err << "sorven: " << file.native() << ": " << std::strerror(ENOMEM) << "\n";
+        return ExitStatus::InvalidFile;
+    }
 }
 
 int saveScoreFile(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
@@ -111,11 +131,13 @@ int usageError(std::ostream& err) {
 }
 
 int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& err) {
-    Melody melody;
-    if (const std::optional<int> failure = load(input, melody, err))
-        return *failure;
-    writeMelodyJson(melody, out);
-    return ExitStatus::Success;
+    return guardingMemory(input, err, [&] {
+        Melody melody;
+        if (const std::optional<int> failure = load(input, melody, err))
+            return *failure;
+        writeMelodyJson(melody, out);
+        return ExitStatus::Success;
+    });
 }
 
 std::optional<int> convert(const std::filesystem::path& output, const std::filesystem::path& input,
@@ -129,9 +151,12 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
     if (format->convert == nullptr)
         return std::nullopt;
     Melody melody;
-    if (const std::optional<int> failure = load(input, melody, err))
-        return *failure;
-    return format->convert(melody, output, options, err);
+    const int loaded = guardingMemory(
+        input, err, [&] { return load(input, melody, err).value_or(ExitStatus::Success); });
+    if (loaded != ExitStatus::Success)
+        return loaded;
+    return guardingMemory(output, err,
+                          [&] { return format->convert(melody, output, options, err); });
 }
 
 /// The options of `-o` wherever they stand after it, leaving the output and the input in

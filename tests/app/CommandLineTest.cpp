@@ -2,6 +2,7 @@
 
 #include "TemporaryDirectory.h"
 #include "model/Melody.h"
+#include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 const std::string dataDir = SORVEN_SCORE_TEST_DATA;
 const std::string fixture = dataDir + "/every-kind.SRN";
 const std::string notAScoreFile = dataDir + "/every-kind.json";
-const std::string invalidMessage = "The file is not a valid SORVEN file.\n";
+const std::string invalidMessage = "The file is not a valid SORVEN file.";
 
 std::string contents(const std::filesystem::path& path) {
     const std::vector<std::uint8_t> bytes = fileBytes(path);
@@ -90,7 +91,11 @@ TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
     const std::vector<Row> rows{
         {"dump of an invalid file", {"--dump", notAScoreFile}, invalidMessage},
         {"convert an invalid file", {"-o", directory / "out.srn", notAScoreFile}, invalidMessage},
-        {"dump of a missing file", {"--dump", directory / "missing.SRN"}, "File does not exist.\n"},
+        {"dump of a missing file", {"--dump", directory / "missing.SRN"}, "File does not exist."},
+        {"convert a missing file",
+         {"-o", directory / "out.srn", directory / "missing.SRN"},
+         "File does not exist."},
+        {"dump of a file under a file", {"--dump", fixture + "/inside.SRN"}, "Not a directory"},
         {"dump of a directory", {"--dump", directory / ""}, invalidMessage},
         {"dump of a FIFO", {"--dump", directory / "fifo.SRN"}, invalidMessage},
         {"dump of a device", {"--dump", "/dev/zero"}, invalidMessage},
@@ -104,7 +109,7 @@ TEST(CommandLineTest, AnInvalidOrMissingInputEndsWithStatus1AndMakesNoOutput) {
         const Outcome result = run(row.arguments);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, row.err);
+        EXPECT_EQ(result.err, "sorven: " + row.arguments.back() + ": " + row.err + "\n");
         EXPECT_FALSE(std::filesystem::exists(directory / "out.srn"));
     }
 }
@@ -217,4 +222,32 @@ TEST(CommandLineTest, TheEditorTakesOneFileAndASoundFontInAnyOrder) {
         std::vector<std::string> arguments(row.arguments.begin(), row.arguments.end());
         EXPECT_EQ(run(arguments).status.has_value(), !row.editor.has_value());
     }
+}
+
+namespace {
+
+/// An export that runs out of memory halfway through its file.
+int exhaustingExport(Melody&, const std::filesystem::path& path, const OutputOptions&,
+                     std::ostream&) {
+    AtomicFile file;
+    if (file.open(path.string()) || file.append(std::vector<std::uint8_t>{'n', 'e', 'w'}))
+        return ExitStatus::Success;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+TEST(CommandLineTest, AnExportThatRunsOutOfMemoryNamesItsFileAndKeepsTheOldOne) {
+    const TemporaryDirectory directory;
+    const std::string output = directory / "out.big";
+    writeBytes(output, {'o', 'l', 'd'});
+    const OutputFormat formats[] = {{".big", &exhaustingExport}};
+    const std::vector<std::string> arguments{"-o", output, fixture};
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine(views, formats, out, err), 1);
+    EXPECT_EQ(err.str(), "sorven: " + output + ": Cannot allocate memory\n");
+    EXPECT_EQ(contents(output), "old");
+    EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"out.big"});
 }

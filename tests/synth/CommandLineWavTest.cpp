@@ -82,6 +82,7 @@ TEST(CommandLineWavTest, AnInputThatIsNoScoreFileIsRefusedBeforeRendering) {
     const CommandOutput output =
         run(quoted(directory / "x.wav") + " " + quoted(directory / "bad.SRN"));
     EXPECT_EQ(output.status, 1);
-    EXPECT_EQ(output.text, "The file is not a valid SORVEN file.\n");
+    EXPECT_EQ(output.text,
+              "sorven: " + (directory / "bad.SRN") + ": The file is not a valid SORVEN file.\n");
     EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"bad.SRN"});
 }
