@@ -2,6 +2,7 @@
 
 #include "platform/ArtworkScale.h"
 #include "platform/qt/Latin1.h"
+#include "platform/qt/PictureCells.h"
 #include "resources/Artwork.h"
 #include "resources/Resources.h"
 
@@ -17,8 +18,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,24 @@ const QImage& cachedDeviceImage(const resources::Greymap& set, int width, int he
     return found->second;
 }
 
+/// The picture reduced cell by cell (see PictureCells.h), made once for each area, device
+/// width, stroke weight and pattern of row heights it is drawn with.
+const QImage& cachedCellImage(const resources::Greymap& set, const resources::Greymap& oneX,
+                              int width, int deviceWidth, int strokeWeight,
+                              const std::vector<int>& rows) {
+    using Key = std::tuple<const std::uint8_t*, int, int, int, std::vector<int>>;
+    static std::map<Key, QImage> images;
+    Key key{set.coverage.data(), width, deviceWidth, strokeWeight, rows};
+    auto found = images.find(key);
+    if (found == images.end())
+        found = images
+                    .emplace(std::move(key),
+                             cellImage(set, pictureColumns(oneX, width, deviceWidth, strokeWeight),
+                                       rows))
+                    .first;
+    return found->second;
+}
+
 /// Bresenham from the start, stopping before the end point.
 template <typename Plot> void forEachLinePixel(QPoint from, QPoint to, const Plot& plot) {
     const int dx = std::abs(to.x() - from.x());
@@ -193,10 +215,22 @@ void QtSurface::copyAnd(const Picture& picture, std::int16_t x, std::int16_t y, 
         return;
     }
     const QRect device = deviceRect(x, y, width, height);
-    if (!device.isEmpty())
-        drawDeviceImage(cachedDeviceImage(*set, width, height, Backdrop::Transparent, device.size(),
-                                          imageFormat()),
+    if (device.isEmpty())
+        return;
+    const resources::Greymap* oneX = resources::greymap(picture.name(), 1);
+    if (hasFractionalZoom() && oneX != nullptr) {
+        // Each 1x row on the device rows of its score pixel, so that the picture sits on the
+        // staff lines as at every other zoom; its columns in cells of whole device pixels.
+        std::vector<int> rows(static_cast<std::size_t>(height));
+        for (int row = 0; row < height; ++row)
+            rows[std::size_t(row)] = deviceY(y + row + 1) - deviceY(y + row);
+        drawDeviceImage(cachedCellImage(*set, *oneX, width, device.width(), lineWeight(), rows),
                         device);
+        return;
+    }
+    drawDeviceImage(
+        cachedDeviceImage(*set, width, height, Backdrop::Transparent, device.size(), imageFormat()),
+        device);
 }
 
 void QtSurface::drawDeviceImage(const QImage& image, QRect device) {
@@ -224,10 +258,7 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
         const QPoint from = m_position.toPoint();
         m_position = end;
         if (from.x() == x || from.y() == y) {
-            // Every logical pixel of the 1x line, each filled as a zoomed square, so the line
-            // is as thick as a picture's one-pixel stroke beside it and meets the staff's
-            // other lines exactly.
-            pixelLine(from, end.toPoint());
+            weightedLine(from, end.toPoint());
             return;
         }
         // A slanted line (a hairpin's) as smooth as the pictures drawn for the size, one
@@ -250,6 +281,29 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     else
         pixelLine(from, to);
     m_painter.restore();
+}
+
+void QtSurface::weightedLine(QPoint from, QPoint to) {
+    if (from == to)
+        return;
+    // The logical pixels from `from` up to but not including `to`, as a half-open range.
+    const auto range = [](int start, int end) {
+        return start < end ? std::pair(start, end) : std::pair(end + 1, start + 1);
+    };
+    const int weight = lineWeight();
+    QRect device;
+    if (from.y() == to.y()) {
+        const auto [left, right] = range(from.x(), to.x());
+        device = QRect(QPoint(deviceX(left), deviceY(from.y())),
+                       QSize(deviceX(right) - deviceX(left), weight));
+    } else {
+        const auto [top, bottom] = range(from.y(), to.y());
+        device = QRect(QPoint(deviceX(from.x()), deviceY(top)),
+                       QSize(weight, deviceY(bottom) - deviceY(top)));
+    }
+    enterDevicePixels();
+    m_painter.fillRect(device, Qt::black);
+    m_painter.setTransform(m_toDevice * devicePixels());
 }
 
 void QtSurface::pixelLine(QPoint from, QPoint to) {
@@ -286,14 +340,15 @@ void QtSurface::rectangle(std::int16_t x1, std::int16_t y1, std::int16_t x2, std
     if (!isZoomed())
         // A pen outline of QRect(x, y, w, h) covers w + 1 columns.
         m_painter.drawRect(area.adjusted(0, 0, -1, -1));
+    else
+        // The outline as thick as the lines beside it, inside the rectangle's pixels.
+        for (const QRect& edge :
+             {QRect(area.left(), area.top(), area.width(), lineWeight()),
+              QRect(area.left(), area.bottom() + 1 - lineWeight(), area.width(), lineWeight()),
+              QRect(area.left(), area.top(), lineWeight(), area.height()),
+              QRect(area.right() + 1 - lineWeight(), area.top(), lineWeight(), area.height())})
+            m_painter.fillRect(edge.intersected(area), Qt::black);
     m_painter.restore();
-    if (!isZoomed())
-        return;
-    // The outline's 1x pixels, enlarged as the lines beside it are.
-    for (const QRectF& edge :
-         {QRectF(left, top, width, 1), QRectF(left, top + height - 1, width, 1),
-          QRectF(left, top, 1, height), QRectF(left + width - 1, top, 1, height)})
-        m_painter.fillRect(edge, Qt::black);
 }
 
 Colour QtSurface::selectBrush(Colour brush) {
@@ -366,14 +421,32 @@ Size QtSurface::deviceSize() const {
 }
 
 QRect QtSurface::deviceRect(int x, int y, int width, int height) const {
-    const QPointF first = m_toDevice.map(QPointF(x, y));
-    const QPointF second = m_toDevice.map(QPointF(x + width, y + height));
-    const int left = qRound(first.x());
-    const int top = qRound(first.y());
-    const int right = qRound(second.x());
-    const int bottom = qRound(second.y());
+    const int left = deviceX(x);
+    const int top = deviceY(y);
+    const int right = deviceX(x + width);
+    const int bottom = deviceY(y + height);
     return QRect(std::min(left, right), std::min(top, bottom), std::abs(right - left),
                  std::abs(bottom - top));
+}
+
+int QtSurface::deviceX(int x) const {
+    return qRound(m_toDevice.map(QPointF(x, 0)).x());
+}
+
+int QtSurface::deviceY(int y) const {
+    return qRound(m_toDevice.map(QPointF(0, y)).y());
+}
+
+int QtSurface::lineWeight() const {
+    return std::max(1, qRound(m_zoom * m_pixelRatio));
+}
+
+bool QtSurface::hasFractionalZoom() const {
+    // Only the screen's pictures: a page takes the largest set at every scale, and a scale
+    // set by setScale keeps lines one device pixel wide.
+    const double zoom = m_zoom * m_pixelRatio;
+    return m_hasRasterOps && m_scaleX == 1 && m_scaleY == 1 && zoom > 1 &&
+           std::abs(zoom - std::round(zoom)) > 1e-6;
 }
 
 double QtSurface::drawText(double x, double y, std::string_view text) {

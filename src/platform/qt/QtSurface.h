@@ -53,6 +53,15 @@ class QtSurface final : public Surface {
   private:
     /// The logical rectangle in device pixels.
     [[nodiscard]] QRect deviceRect(int x, int y, int width, int height) const;
+    /// The device pixel at which the logical column or row begins.
+    [[nodiscard]] int deviceX(int x) const;
+    [[nodiscard]] int deviceY(int y) const;
+    /// How many device pixels thick a one-pixel line is under the zoom and the pixel ratio:
+    /// the nearest whole number, so that at a zoom such as 150 % every line has one weight
+    /// wherever it lies, where its logical pixel covers one device pixel here and two there.
+    [[nodiscard]] int lineWeight() const;
+    /// Whether a logical pixel covers a fraction of device pixels more than one on a screen.
+    [[nodiscard]] bool hasFractionalZoom() const;
     /// Draws the text with its top-left corner at the logical point; returns its advance
     /// in logical units.
     double drawText(double x, double y, std::string_view text);
@@ -74,6 +83,10 @@ class QtSurface final : public Surface {
     /// The pixels of the line from `from` up to but not including `to`, in the painter's
     /// coordinates, each filled as a square of one unit.
     void pixelLine(QPoint from, QPoint to);
+    /// Under a zoom, the level or upright logical line from `from` up to but not including
+    /// `to`: from the device pixel of its first logical pixel to that of its end, and
+    /// lineWeight() device pixels thick from the device pixel of its row or column on.
+    void weightedLine(QPoint from, QPoint to);
 
     QPainter& m_painter;
     bool m_hasRasterOps;

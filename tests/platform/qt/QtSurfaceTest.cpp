@@ -387,3 +387,67 @@ TEST(QtSurfaceTest, UnderAZoomASlantedLineIsSmoothAndOneLogicalPixelThick) {
     }
     EXPECT_GT(greys, 20);
 }
+
+// Where a logical pixel covers a fraction of device pixels more than one, it covers one more
+// device pixel here than there; every level and upright line still has the one weight, the
+// nearest whole number of device pixels, and every stem of a picture the same, all black.
+TEST(QtSurfaceTest, AtAFractionalZoomEveryLineAndStemHasOneWeightAndStemsStayBlack) {
+    struct Case {
+        const char* name;
+        double pixelRatio;
+        int zoom;
+        int weight;
+    };
+    const Case cases[] = {
+        {"150 %", 1, 150, 2},
+        {"pixel ratio 1.5", 1.5, 100, 2},
+        {"pixel ratio 1.25", 1.25, 100, 1},
+        {"pixel ratio 1.25 at 150 %", 1.25, 150, 2},
+        {"pixel ratio 1.5 at 150 %", 1.5, 150, 2},
+        {"pixel ratio 1.5 at 300 %", 1.5, 300, 5},
+    };
+    const auto picture = artworkPicture("B_QUARTERNOTE");
+    ASSERT_TRUE(picture.has_value());
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const double scale = row.pixelRatio * row.zoom / 100;
+        const auto device = [&](int logical) { return int(std::floor(logical * scale + 1e-9)); };
+        // Lines on rows and columns of both parities, and notes at every phase of the device
+        // pixels.
+        const QImage image =
+            paintOn(filled({int(210 * scale), int(100 * scale)}, Qt::white, row.pixelRatio),
+                    [&](Surface& s) {
+                        s.setZoom(row.zoom);
+                        for (int k = 0; k < 8; ++k) {
+                            s.moveTo(2, std::int16_t(4 + 7 * k));
+                            s.lineTo(60, std::int16_t(4 + 7 * k));
+                            s.moveTo(std::int16_t(70 + 7 * k), 2);
+                            s.lineTo(std::int16_t(70 + 7 * k), 60);
+                            s.copyAnd(*picture, std::int16_t(21 * k), 70, 32, 20);
+                        }
+                    });
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            int lineRows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                lineRows += isBlack(image, device(30), y);
+            EXPECT_EQ(lineRows, 8 * row.weight);
+            int lineColumns = 0;
+            for (int x = device(62); x < image.width(); ++x)
+                lineColumns += isBlack(image, x, device(30));
+            EXPECT_EQ(lineColumns, 8 * row.weight);
+            // A row across the middle of the stem, where nothing else of the note lies.
+            const int stemRow = device(70 + 14);
+            const int left = device(21 * k);
+            int stemBlack = 0;
+            int greys = 0;
+            for (int x = left; x < device(21 * k + 20); ++x) {
+                const int grey = qGray(image.pixel(x, stemRow));
+                stemBlack += grey == 0;
+                greys += grey != 0 && grey != 255;
+            }
+            EXPECT_EQ(stemBlack, row.weight);
+            EXPECT_EQ(greys, 0);
+        }
+    }
+}
