@@ -103,7 +103,8 @@ void PartWalker::walkStaff(StaffWalk& staff) {
 void PartWalker::walkSymbol(StaffWalk& staff, const PointObject& symbol, int index) {
     std::int16_t kind = m_context.clefKind;
     symbol.midiInfo(kind, m_a, m_b, m_c);
-    WalkEvent event;
+    // Made in place: the walk makes one event a symbol, and a copy of each would cost as much.
+    WalkEvent& event = staff.events.emplace_back();
     event.staff = staff.staff;
     event.index = index;
     event.symbol = &symbol;
@@ -151,13 +152,12 @@ void PartWalker::walkSymbol(StaffWalk& staff, const PointObject& symbol, int ind
         break;
     }
     event.context = m_context;
-    staff.events.push_back(event);
 }
 
 // A note or rest at the x of the chord before it joins that chord and starts with it; the
 // chord then lasts until the latest end of its members, whichever comes first in the list.
 void PartWalker::placeSound(StaffWalk& staff, WalkEvent& event) {
-    const int eventIndex = static_cast<int>(staff.events.size());
+    const int eventIndex = static_cast<int>(staff.events.size()) - 1;
     if (m_inChord && event.x == m_previousPosition) {
         WalkChord& chord = staff.chords.back();
         event.onset = chord.onset;

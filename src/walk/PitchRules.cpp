@@ -20,7 +20,34 @@ constexpr int soundingOctave = 12;
 void PitchRules::startStaff() {
     m_key.fill(0);
     m_fifths = 0;
-    m_accidentals.clear();
+    bar();
+}
+
+void PitchRules::bar() {
+    for (const std::uint8_t entry : m_held)
+        m_accidentals[entry] = NoAccidental;
+    m_held.clear();
+    m_farAccidentals.clear();
+}
+
+std::int8_t PitchRules::heldAccidental(int natural) const {
+    const int entry = natural - LowestNear;
+    if (entry >= 0 && entry < static_cast<int>(m_accidentals.size()))
+        return m_accidentals[static_cast<std::size_t>(entry)];
+    const auto held = m_farAccidentals.find(natural);
+    return held == m_farAccidentals.end() ? NoAccidental : held->second;
+}
+
+void PitchRules::holdAccidental(int natural, std::int8_t alteration) {
+    const int entry = natural - LowestNear;
+    if (entry < 0 || entry >= static_cast<int>(m_accidentals.size())) {
+        m_farAccidentals[natural] = alteration;
+        return;
+    }
+    std::int8_t& held = m_accidentals[static_cast<std::size_t>(entry)];
+    if (held == NoAccidental)
+        m_held.push_back(static_cast<std::uint8_t>(entry));
+    held = alteration;
 }
 
 void PitchRules::setKeySignature(std::int16_t type, std::int16_t count) {
@@ -47,8 +74,8 @@ Pitch PitchRules::read(int natural, std::int16_t letter, Sign sign) {
     std::int8_t alteration = m_key[step];
     switch (sign) {
     case Sign::None:
-        if (const auto held = m_accidentals.find(natural); held != m_accidentals.end())
-            alteration = held->second;
+        if (const std::int8_t held = heldAccidental(natural); held != NoAccidental)
+            alteration = held;
         break;
     case Sign::Sharp:
         alteration = 1;
@@ -61,7 +88,7 @@ Pitch PitchRules::read(int natural, std::int16_t letter, Sign sign) {
         break;
     }
     if (sign != Sign::None)
-        m_accidentals[natural] = alteration;
+        holdAccidental(natural, alteration);
     const int written = natural + soundingOctave;
     Pitch pitch;
     pitch.letter = static_cast<std::int8_t>(letter);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 /// How a staff's notes sound as a musician reads the page. The key signature of the clef in
 /// force applies by letter, in every octave. A sharp, flat or natural sounds one semitone above,
@@ -22,7 +23,7 @@ class PitchRules {
     /// signs; a type or count outside those (only from a damaged file) gives no signs.
     void setKeySignature(std::int16_t type, std::int16_t count);
     /// Every line and space returns to the key signature.
-    void bar() { m_accidentals.clear(); }
+    void bar();
     /// The pitch of a note on the line or space of letter (0 C to 6 B) whose natural pitch is
     /// natural (middle C 48, as the symbols count), and what its sign leaves for the notes after
     /// it.
@@ -31,8 +32,26 @@ class PitchRules {
     [[nodiscard]] int fifths() const { return m_fifths; }
 
   private:
+    /// The lines and spaces a staff shows, with its ledger lines, by natural pitch from this
+    /// one up; a damaged file's far ones go to m_farAccidentals.
+    static constexpr int LowestNear = -64;
+    static constexpr std::int8_t NoAccidental = 127;
+
+    /// The alteration held for the line or space of natural pitch, or NoAccidental.
+    [[nodiscard]] std::int8_t heldAccidental(int natural) const;
+    void holdAccidental(int natural, std::int8_t alteration);
+
     std::array<std::int8_t, 7> m_key{};
     int m_fifths = 0;
-    /// The accidentals of the bar so far, by the natural pitch of their line or space.
-    std::map<int, std::int8_t> m_accidentals;
+    /// The accidentals of the bar so far, by the natural pitch of their line or space, and
+    /// which entries are set, so that a bar line clears only those.
+    std::array<std::int8_t, 256> m_accidentals = filledWithNone();
+    std::vector<std::uint8_t> m_held;
+    std::map<int, std::int8_t> m_farAccidentals;
+
+    static constexpr std::array<std::int8_t, 256> filledWithNone() {
+        std::array<std::int8_t, 256> table{};
+        table.fill(NoAccidental);
+        return table;
+    }
 };
