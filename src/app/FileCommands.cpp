@@ -62,6 +62,7 @@ void FileCommands::CmNew() {
             }
             m_melody.makeNew(staffWidth);
             m_editWindow.history().reset();
+            m_editWindow.showFromStart();
             m_rememberedName.clear();
             m_savePath.clear();
             m_selection.Clear();
@@ -95,6 +96,7 @@ void FileCommands::openFile(const std::string& path) {
         // Only now is the file read: answering Yes may just have saved over it.
         load(path);
         m_editWindow.history().reset();
+        m_editWindow.showFromStart();
     }
     m_selection.Clear();
     m_host.windows().invalidate(Window::Edit, Erase::Yes);

@@ -72,6 +72,10 @@ void QtEditWindow::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
+    // The event may come to the viewport or to the frame around it.
+    const QPoint pointer = viewport()->mapFromGlobal(event->globalPosition()).toPoint();
+    const EditWindow::ZoomAnchor anchor(
+        m_logic, {static_cast<std::int16_t>(pointer.x()), static_cast<std::int16_t>(pointer.y())});
     // One notch of an ordinary wheel is 120 eighths of a degree.
     constexpr int notch = 120;
     m_zoomWheel += event->angleDelta().y();

@@ -12,7 +12,8 @@ class EditWindow;
 /// The edit window on the screen: a scroll area whose scroll bars count scroll units (80
 /// score pixels across, 20 down, times the zoom). Its viewport paints through the edit
 /// window's logic on white and hands it every mouse message in client pixels with the scroll
-/// position. Ctrl and the mouse wheel zoom, through the main window's commands.
+/// position. Ctrl and the mouse wheel zoom about the pointer, through the main window's
+/// commands.
 class QtEditWindow final : public QAbstractScrollArea {
   public:
     /// `run` carries out a main window command.

@@ -32,27 +32,48 @@ void EditWindow::setZoom(Zoom zoom) {
         return;
     WindowHost& windows = m_host.windows();
     const Size client = windows.clientSize(Window::Edit);
+    const ScoreExtent end = ScoreExtent::of(m_melody);
     const Point offset = scrollOffset(windows.scrollPosition(Window::Edit));
-    // The middle in score pixels, before and after; the new position rounds to whole units.
-    const int centreX = offset.x + m_zoom.toScore(client.width / 2);
-    const int centreY = offset.y + m_zoom.toScore(client.height / 2);
-    const auto units = [](int from, int unit) {
-        return static_cast<std::int16_t>((std::max(from, 0) + unit / 2) / unit);
+    // Where the zoom holds still, in client pixels: under the pointer, or at the window's
+    // middle, but where the window shows the score whole across (or down), at its left (or
+    // top) edge. In score pixels before and after; the new position rounds to whole units.
+    const auto still = [&](int length, int extent) {
+        return static_cast<std::int16_t>(m_zoom.scoreExtent(length) >= extent ? 0 : length / 2);
     };
+    const Point anchor = m_zoomAnchor.value_or(
+        Point{still(client.width, end.width), still(client.height, end.height)});
+    const int anchorX = offset.x + m_zoom.toScore(anchor.x);
+    const int anchorY = offset.y + m_zoom.toScore(anchor.y);
     m_zoom = zoom;
     m_statusBar.SetZoom(zoom);
-    // Keeping the middle must not scroll the score out of the window: blank space past its
-    // end shows nothing the user was looking at.
-    const ScoreExtent end = ScoreExtent::of(m_melody);
-    const int left =
-        std::min(centreX - zoom.toScore(client.width / 2), end.width - zoom.toScore(client.width));
-    const int top = std::min(centreY - zoom.toScore(client.height / 2),
-                             end.height - zoom.toScore(client.height));
-    windows.setScrollPosition(Window::Edit,
-                              {units(left, horizontalScrollUnit), units(top, verticalScrollUnit)});
+    // Keeping the anchor must not scroll the score out of the window: blank space past its
+    // end shows nothing the user was looking at, and a score that fits needs no scrolling.
+    const auto position = [](int wanted, int shown, int extent, int unit) {
+        const int shift = std::clamp(wanted, 0, std::max(0, extent - shown));
+        return static_cast<std::int16_t>((shift + unit / 2) / unit);
+    };
+    windows.setScrollPosition(
+        Window::Edit, {position(anchorX - zoom.toScore(anchor.x), zoom.scoreExtent(client.width),
+                                end.width, horizontalScrollUnit),
+                       position(anchorY - zoom.toScore(anchor.y), zoom.scoreExtent(client.height),
+                                end.height, verticalScrollUnit)});
     windows.invalidate(Window::Edit, Erase::Yes);
     windows.invalidate(Window::StatusBar, Erase::Yes);
     WMSetCursor();
+}
+
+EditWindow::ZoomAnchor::ZoomAnchor(EditWindow& window, Point anchor) : m_window(window) {
+    m_window.m_zoomAnchor = anchor;
+}
+
+EditWindow::ZoomAnchor::~ZoomAnchor() {
+    m_window.m_zoomAnchor.reset();
+}
+
+void EditWindow::showFromStart() {
+    WindowHost& windows = m_host.windows();
+    windows.setScrollPosition(Window::Edit, {0, 0});
+    windows.invalidate(Window::Edit, Erase::Yes);
 }
 
 void EditWindow::UpdateScrollRange() {

@@ -10,6 +10,7 @@
 #include "view/Zoom.h"
 
 #include <cstdint>
+#include <optional>
 
 class BlockSelection;
 class Host;
@@ -66,9 +67,28 @@ class EditWindow {
 
     [[nodiscard]] Zoom zoom() const { return m_zoom; }
     /// Shows the score at `zoom`, scrolled so that the score point at the middle of the
-    /// window stays there as nearly as whole scroll units allow; repaints the window, the
-    /// status bar and the cursor.
+    /// window (or under the anchor, while a ZoomAnchor lives) stays there as nearly as whole
+    /// scroll units allow; repaints the window, the status bar and the cursor. Across and
+    /// down alike, a score that fits in the window shows from its left or top edge, and a
+    /// larger one never leaves blank space past its end when it need not.
     void setZoom(Zoom zoom);
+
+    /// While it lives, the zoom keeps the score point under the client point `anchor` in
+    /// place instead of the middle: the mouse wheel zooms about the pointer through the same
+    /// commands as the keys.
+    class ZoomAnchor {
+      public:
+        ZoomAnchor(EditWindow& window, Point anchor);
+        ZoomAnchor(const ZoomAnchor&) = delete;
+        ZoomAnchor& operator=(const ZoomAnchor&) = delete;
+        ~ZoomAnchor();
+
+      private:
+        EditWindow& m_window;
+    };
+
+    /// A melody has been made or opened: the window shows it from its top-left corner.
+    void showFromStart();
 
     /// Moves the playback marker to `marker`, or takes it away, and repaints the window when
     /// it moved. When its line lies outside the window, the window scrolls to show it: the
@@ -121,4 +141,6 @@ class EditWindow {
     bool m_rubberBand = false;
     const SymbolTool* m_dragTool = nullptr;
     Zoom m_zoom;
+    /// The client point a zoom keeps in place, when it is not the window's middle.
+    std::optional<Point> m_zoomAnchor;
 };

@@ -418,6 +418,56 @@ TEST_F(MainWindowTest, ANewMelodyWiderThanTheScreenScrollsAcross) {
     }
 }
 
+TEST_F(MainWindowTest, NewAndOpenShowTheMelodyFromItsTopLeftCorner) {
+    const std::string tune = copyData("every-kind.SRN", "tune.SRN");
+    struct Row {
+        const char* name;
+        std::function<void()> command;
+        ScrollUnits after;
+    };
+    const Row rows[] = {
+        {"New",
+         [&] {
+             host.queueDialogResult(496);
+             window.CmNew();
+         },
+         {0, 0}},
+        {"New cancelled",
+         [&] {
+             host.queueDialogResult(std::nullopt);
+             window.CmNew();
+         },
+         {3, 7}},
+        {"Open",
+         [&] {
+             host.queueFile(tune);
+             window.CmOpen();
+         },
+         {0, 0}},
+        {"Open cancelled",
+         [&] {
+             host.queueFile(std::nullopt);
+             window.CmOpen();
+         },
+         {3, 7}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.queueFile(tune);
+        window.CmOpen();
+        window.CmZoomIn();
+        window.CmZoomIn();
+        window.CmZoomIn();
+        host.windows().setScrollRange(Window::Edit, {20, 100});
+        host.windows().setScrollPosition(Window::Edit, {3, 7});
+        row.command();
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.after);
+        // The zoom is the user's choice of view, kept for the next melody.
+        EXPECT_EQ(window.editWindow().zoom().percent(), 300);
+        window.CmActualSize();
+    }
+}
+
 TEST_F(MainWindowTest, ALoadErrorShowsItsMessageAndLeavesNoMelody) {
     host.queueFile(copyData("every-kind.json", "bad.SRN"));
     window.CmOpen();

@@ -228,6 +228,95 @@ TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
     EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{3, 10}));
 }
 
+TEST_F(EditWindowTest, UnderAZoomAnchorTheScorePointUnderThePointerStaysThere) {
+    std::vector<int> tops;
+    for (int top = 65; top < 3000; top += 65)
+        tops.push_back(top);
+    MelodyBuilder(melody).staffWidth(880).part().staves(tops);
+    host.windows().setScrollRange(Window::Edit, {20, 100});
+    struct Case {
+        const char* name;
+        ScrollUnits before;
+        int stepsIn;
+        Point pointer;
+        ScrollUnits after;
+        ScrollUnits backOut;
+    };
+    // The score is 944 pixels wide in a window of 640 x 480, which shows 320 x 240 at 200 %;
+    // near the score's end the way in and out stops at it.
+    const Case cases[] = {
+        {"in at the corner", {0, 0}, 2, {0, 0}, {0, 0}, {0, 0}},
+        {"in at the far corner", {0, 0}, 2, {639, 479}, {4, 12}, {0, 0}},
+        {"in from further on", {3, 10}, 2, {160, 120}, {4, 13}, {3, 10}},
+        {"in near the score's right end", {5, 0}, 2, {639, 0}, {8, 0}, {4, 0}},
+        {"in by a step", {0, 0}, 1, {639, 479}, {3, 8}, {0, 0}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        window.setZoom(Zoom());
+        host.windows().setScrollPosition(Window::Edit, row.before);
+        Zoom zoom;
+        for (int k = 0; k < row.stepsIn; ++k)
+            zoom = zoom.in();
+        {
+            const EditWindow::ZoomAnchor anchor(window, row.pointer);
+            window.setZoom(zoom);
+        }
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.after);
+        // Back out about the same pointer; then, with the anchor gone, about the middle.
+        {
+            const EditWindow::ZoomAnchor anchor(window, row.pointer);
+            window.setZoom(Zoom());
+        }
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.backOut);
+        host.windows().setScrollPosition(Window::Edit, row.before);
+        window.setZoom(zoom);
+        window.setZoom(Zoom());
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.backOut);
+    }
+}
+
+TEST_F(EditWindowTest, AScoreTheWindowShowsWholeKeepsItsLeftOrTopEdgeThroughAZoom) {
+    struct Case {
+        const char* name;
+        std::int16_t staffWidth;
+        std::vector<int> tops;
+        ScrollUnits after;
+    };
+    // The window is 640 x 480; at 150 % it shows 427 x 320 of the score, whose width is the
+    // staff width and 64, and whose height the last top and 65.
+    const Case cases[] = {
+        {"narrow and short: stays at the corner", 496, {65, 130}, {0, 0}},
+        {"as wide as the window", 576, {65}, {0, 0}},
+        {"wider than the window: about the middle", 577, {65}, {1, 0}},
+        {"as high as the window", 496, {65, 130, 195, 260, 325, 390, 415}, {0, 0}},
+        {"higher than the window: about the middle",
+         496,
+         {65, 130, 195, 260, 325, 390, 416},
+         {0, 4}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        melody.clearParts();
+        MelodyBuilder(melody).staffWidth(row.staffWidth).part().staves(row.tops);
+        host.windows().setScrollRange(Window::Edit, {20, 100});
+        window.setZoom(Zoom());
+        host.windows().setScrollPosition(Window::Edit, {0, 0});
+        window.setZoom(Zoom().in());
+        EXPECT_EQ(host.windows().scrollPosition(Window::Edit), row.after);
+    }
+}
+
+TEST_F(EditWindowTest, ShowingFromTheStartScrollsToTheTopLeftCorner) {
+    MelodyBuilder(melody).staffWidth(880).part().staves({65, 130, 195, 260, 325, 390, 455});
+    host.windows().setScrollRange(Window::Edit, {20, 100});
+    host.windows().setScrollPosition(Window::Edit, {3, 12});
+    host.clearLog();
+    window.showFromStart();
+    EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{0, 0}));
+    EXPECT_EQ(host.log().back(), "invalidate Edit erase");
+}
+
 TEST_F(EditWindowTest, TheToolCursorsAreShownAtTheZoomAndFollowEachChange) {
     MelodyBuilder(melody).part().staves({65});
     const ScriptedCursor symbol("symbol");
@@ -270,12 +359,14 @@ TEST_F(EditWindowTest, TheToolCursorsAreShownAtTheZoomAndFollowEachChange) {
 }
 
 TEST_F(EditWindowTest, AZoomNeverScrollsPastTheEndOfTheScore) {
-    // Three staves of 496: at 200 % the window shows 320 x 240 score pixels, and the score
-    // ends at 560 across and 260 down, so the middle kept would show blank space.
-    MelodyBuilder(melody).part().staves({65, 130, 195});
+    // Seven staves of 656, scrolled to their end: at 200 % the window shows 320 x 240 score
+    // pixels, and the score ends at 720 across and 520 down, so the middle kept (at 720 and
+    // 440) would show blank space.
+    MelodyBuilder(melody).staffWidth(656).part().staves({65, 130, 195, 260, 325, 390, 455});
     host.windows().setScrollRange(Window::Edit, {20, 100});
+    host.windows().setScrollPosition(Window::Edit, {5, 10});
     window.setZoom(Zoom().in().in());
-    EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{2, 1}));
+    EXPECT_EQ(host.windows().scrollPosition(Window::Edit), (ScrollUnits{5, 14}));
 }
 
 TEST_F(EditWindowTest, AZoomedPaintScalesTheSurfaceAndShowsOnlyWhatFits) {
