@@ -40,8 +40,8 @@ App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& sou
                      .timer = m_timer.get(),
                      .convert = &buildPlaybackScore},
         .exportWav =
-            [soundFont](const Melody& melody, const std::string& path) {
-                return exportWav(melody, soundFont, path);
+            [soundFont](const Melody& melody, const std::string& path, Progress& progress) {
+                return exportWav(melody, soundFont, path, progress);
             },
     };
     m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);

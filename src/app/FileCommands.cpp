@@ -13,15 +13,21 @@
 #include "platform/FileAccess.h"
 #include "platform/Host.h"
 #include "platform/OverwriteQuestion.h"
+#include "platform/Progress.h"
+#include "platform/ProgressHost.h"
 #include "view/BlockSelection.h"
 #include "view/EditWindow.h"
 #include "view/Scrolling.h"
 
 #include <cerrno>
+#include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace {
+
+enum class MemoryOutcome { Enough, RanOut };
 
 constexpr std::string_view ScoreExtension = ".SRN";
 constexpr std::string_view MidiExtension = ".MID";
@@ -38,14 +44,36 @@ std::string midiMessage(const MidiError& error) {
     return message;
 }
 
+/// The system's reason when memory runs out: "Cannot allocate memory".
+std::string outOfMemory() {
+    return std::strerror(ENOMEM);
+}
+
+/// Runs one step of a file command, answering whether memory ran out in it. The file
+/// commands are the editor's boundary for the standard library's std::bad_alloc, the one
+/// exception caught in the editor: its containers report an allocation that fails only by
+/// throwing, and a melody that a small damaged file blows up can ask for more than the system
+/// gives. Caught here, the command reports it and returns to the window system, whose event
+/// loop an exception must not cross; what the step had begun to write is given up as the
+/// exception unwinds it, so the previous file stays whole.
+template <typename Step> [[nodiscard]] MemoryOutcome guardingMemory(Step step) {
+    try {
+        step();
+        return MemoryOutcome::Enough;
+    } catch (const std::bad_alloc&) {
+        return MemoryOutcome::RanOut;
+    }
+}
+
 } // namespace
 
 FileCommands::FileCommands(Melody& melody, Host& host, BlockSelection& selection,
                            EditWindow& editWindow, std::int16_t screenWidth,
-                           std::function<void()> updateMenu, WavExport exportWav)
+                           std::function<void()> updateMenu, WavExport exportWav,
+                           ProgressHost* progress)
     : m_melody(melody), m_host(host), m_selection(selection), m_editWindow(editWindow),
       m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)),
-      m_exportWav(std::move(exportWav)) {}
+      m_exportWav(std::move(exportWav)), m_progress(progress) {}
 
 void FileCommands::CmNew() {
     if (ConfirmDiscard()) {
@@ -111,7 +139,13 @@ void FileCommands::load(const std::string& path) {
     const WaitCursor waiting(m_host.cursors());
     m_rememberedName = baseName(path);
     m_savePath = path;
-    if (const std::optional<ScoreReadFailure> failure = readScoreFile(path, m_melody)) {
+    std::optional<ScoreReadFailure> failure;
+    if (guardingMemory([&] { failure = readScoreFile(path, m_melody); }) == MemoryOutcome::RanOut) {
+        showFailure("Cannot read " + path + ":\n" + outOfMemory());
+        onLoadError(LoadErrorMessage::Shown);
+        return;
+    }
+    if (failure) {
         // What cannot be read ends as an invalid file does; a refusal of the system's own
         // says why instead of blaming the file.
         if (failure->systemError)
@@ -164,14 +198,16 @@ SaveOutcome FileCommands::SaveAs() {
 }
 
 SaveOutcome FileCommands::writeScore(const std::string& path) {
-    const std::optional<FileError> error = [&] {
+    std::optional<FileError> error;
+    const MemoryOutcome memory = guardingMemory([&] {
         const WaitCursor waiting(m_host.cursors());
         ByteBuffer buffer;
         m_melody.write(buffer);
-        return writeFileAtomically(path, buffer.bytes());
-    }();
-    if (error) {
-        showFailure("The melody could not be saved to " + path + ":\n" + error->reason());
+        error = writeFileAtomically(path, buffer.bytes());
+    });
+    if (memory == MemoryOutcome::RanOut || error) {
+        showFailure("The melody could not be saved to " + path + ":\n" +
+                    (error ? error->reason() : outOfMemory()));
         return SaveOutcome::NotSaved;
     }
     m_melody.setModified(false);
@@ -187,12 +223,14 @@ void FileCommands::CmCreateMidi() {
     const std::string path = withDefaultExtension(*chosen, MidiExtension);
     if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
         return;
-    const std::optional<MidiError> error = [&] {
-        const WaitCursor waiting(m_host.cursors());
-        return TMidi::CreateFile(m_melody, path);
-    }();
-    if (error)
-        showFailure(midiMessage(*error) + "\n" + path + ": " + error->reason);
+    // The MIDI export cannot stop halfway; the window repaints all the same while it runs.
+    runExport({.title = "Create MIDI", .text = "Writing " + path, .cancellable = Cancellable::No},
+              path, [&](Progress&) {
+                  if (const std::optional<MidiError> error = TMidi::CreateFile(m_melody, path))
+                      return ExportOutcome::failed(midiMessage(*error) + "\n" + path + ": " +
+                                                   error->reason);
+                  return ExportOutcome::written();
+              });
 }
 
 void FileCommands::CmExportMusicXml() {
@@ -204,16 +242,19 @@ void FileCommands::CmExportMusicXml() {
     if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
         return;
     ExportWarnings warnings;
-    const std::optional<FileError> error = [&] {
-        const WaitCursor waiting(m_host.cursors());
-        return MusicXmlExport::CreateFile(m_melody, path, warnings);
-    }();
-    if (error) {
-        showFailure("The melody could not be exported to " + path + ":\n" + error->reason());
-        return;
-    }
+    bool written = false;
+    runExport(
+        {.title = "Export MusicXML", .text = "Writing " + path, .cancellable = Cancellable::No},
+        path, [&](Progress&) {
+            if (const std::optional<FileError> error =
+                    MusicXmlExport::CreateFile(m_melody, path, warnings))
+                return ExportOutcome::failed("The melody could not be exported to " + path + ":\n" +
+                                             error->reason());
+            written = true;
+            return ExportOutcome::written();
+        });
     // The file is made all the same; the user learns what it could not hold as it was.
-    if (!warnings.empty())
+    if (written && !warnings.empty())
         m_host.messages().messageBox({.owner = Window::Main,
                                       .text = path + ": " + warnings.summary(),
                                       .caption = "Warning",
@@ -232,12 +273,41 @@ void FileCommands::CmCreateWav() {
     const std::string path = withDefaultExtension(*chosen, WavExtension);
     if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
         return;
-    const std::optional<std::string> reason = [&] {
+    runExport({.title = "Create WAV", .text = "Rendering " + path}, path, [&](Progress& progress) {
+        ExportOutcome outcome = m_exportWav(m_melody, path, progress);
+        if (outcome.kind == ExportOutcome::Kind::Failed)
+            outcome.message =
+                "The melody could not be exported to " + path + ":\n" + outcome.message;
+        return outcome;
+    });
+}
+
+void FileCommands::runExport(const ProgressRequest& request, const std::string& path,
+                             const std::function<ExportOutcome(Progress&)>& exportTo) {
+    ExportOutcome outcome;
+    // On the task's own thread too: an exception must not leave a thread's function.
+    const auto task = [&](Progress& progress) {
+        if (guardingMemory([&] { outcome = exportTo(progress); }) == MemoryOutcome::RanOut)
+            outcome = ExportOutcome::failed("The melody could not be exported to " + path + ":\n" +
+                                            outOfMemory());
+    };
+    {
         const WaitCursor waiting(m_host.cursors());
-        return m_exportWav(m_melody, path);
-    }();
-    if (reason)
-        showFailure("The melody could not be exported to " + path + ":\n" + *reason);
+        if (m_progress != nullptr) {
+            m_progress->run(request, task);
+        } else {
+            NoProgress unwatched;
+            task(unwatched);
+        }
+    }
+    switch (outcome.kind) {
+    case ExportOutcome::Kind::Written:
+    case ExportOutcome::Kind::Cancelled:
+        return;
+    case ExportOutcome::Kind::Failed:
+        showFailure(outcome.message);
+        return;
+    }
 }
 
 void FileCommands::showFailure(const std::string& text) {

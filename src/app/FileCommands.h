@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ExportOutcome.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,24 +11,32 @@ class BlockSelection;
 class EditWindow;
 class Host;
 class Melody;
+class Progress;
+class ProgressHost;
+struct ProgressRequest;
 
 enum class SaveOutcome { Saved, NotSaved };
 
-/// Renders the melody into the WAV file at the path; fails with the reason.
-using WavExport = std::function<std::optional<std::string>(const Melody&, const std::string& path)>;
+/// Renders the melody into the WAV file at the path, telling `progress` how far it is and
+/// stopping when it cancels; it may run off the window's thread and touches no window.
+using WavExport =
+    std::function<ExportOutcome(const Melody&, const std::string& path, Progress& progress)>;
 
 /// The File menu's commands on the one melody: New, Open, Save, Save As, the exports, the
 /// question that guards unsaved work, and the name of the melody's file that the title shows
 /// and Save writes to. Every file is read whole before it is used and written through the one
-/// safe path; every failure is shown, naming the file and the system's reason.
+/// safe path; every failure is shown, naming the file and the system's reason, also when
+/// memory runs out: no command ends the editor, and the melody stays open and modified.
+/// The exports run off the window's thread through the progress host, whose modal dialog
+/// keeps the melody from changing under them.
 class FileCommands {
   public:
     /// `updateMenu` grays the menu for the state a command leaves; `screenWidth` decides
     /// whether a new melody's staves need horizontal scrolling; without `exportWav` there is
-    /// no Create WAV.
+    /// no Create WAV; without `progress` the exports run on the window's thread, unwatched.
     FileCommands(Melody& melody, Host& host, BlockSelection& selection, EditWindow& editWindow,
                  std::int16_t screenWidth, std::function<void()> updateMenu,
-                 WavExport exportWav = {});
+                 WavExport exportWav = {}, ProgressHost* progress = nullptr);
 
     void CmNew();
     void CmOpen();
@@ -67,6 +77,10 @@ class FileCommands {
     [[nodiscard]] SaveOutcome writeScore(const std::string& path);
     void refreshTitle();
     void showFailure(const std::string& text);
+    /// Runs `exportTo` on the melody through the progress host and shows its failure, saying
+    /// that the melody could not be exported to `path`; a cancel shows nothing.
+    void runExport(const ProgressRequest& request, const std::string& path,
+                   const std::function<ExportOutcome(Progress&)>& exportTo);
 
     Melody& m_melody;
     Host& m_host;
@@ -75,6 +89,7 @@ class FileCommands {
     const std::int16_t m_screenWidth;
     std::function<void()> m_updateMenu;
     WavExport m_exportWav;
+    ProgressHost* m_progress;
     /// The base name shown in the title, and the full path that Save writes to.
     std::string m_rememberedName;
     std::string m_savePath;

@@ -11,7 +11,11 @@
 #include "print/PrintCommands.h"
 #include "print/TPrinter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -48,7 +52,7 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}),
       m_fileCommands(
           melody, host, m_selection, m_editWindow, setup.screenWidth, [this] { UpdateMenu(); },
-          std::move(setup.exportWav)),
+          std::move(setup.exportWav), setup.progressHost),
       m_playback(melody, host.messages(), m_editWindow, std::move(setup.playback),
                  [this] { updatePlayItem(); }) {
     // Every change to the melody passes the history, undo and redo too: the one place where
@@ -159,8 +163,19 @@ void MainWindow::CmPlay() {
 }
 
 void MainWindow::CmPrint() {
-    if (m_printer)
+    if (!m_printer)
+        return;
+    // As in the file commands, the standard library's allocation failure is caught at the
+    // command: told to the user, and never thrown into the window system's event loop.
+    try {
         printMelody(*m_printer, m_melody, m_host);
+    } catch (const std::bad_alloc&) {
+        m_host.messages().messageBox(
+            {.owner = Window::Main,
+             .text = "The melody could not be printed:\n" + std::string(std::strerror(ENOMEM)),
+             .caption = "ERROR",
+             .icon = Icon::Stop});
+    }
 }
 
 void MainWindow::CmPrinterSetup() {

@@ -19,6 +19,7 @@
 class Host;
 class Melody;
 class PrintHost;
+class ProgressHost;
 class TPrinter;
 
 /// What the main window learns of its surroundings when it is made.
@@ -39,6 +40,8 @@ struct MainWindowSetup {
     PlaybackServices playback{};
     /// Renders the melody into a WAV file; none leaves Create WAV grayed.
     WavExport exportWav{};
+    /// Runs the exports off the window's thread with a progress dialog; none runs them on it.
+    ProgressHost* progressHost = nullptr;
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,

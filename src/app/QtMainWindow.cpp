@@ -6,6 +6,7 @@
 #include "app/QtStatusBar.h"
 #include "app/QtToolBox.h"
 #include "model/Melody.h"
+#include "platform/qt/QtProgressHost.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QAction>
@@ -67,10 +68,17 @@ QKeySequence keySequence(const Accelerator& accelerator) {
     return QKeySequence(QKeyCombination(modifier, key));
 }
 
+MainWindowSetup watchedBy(MainWindowSetup setup, ProgressHost& progress) {
+    if (setup.progressHost == nullptr)
+        setup.progressHost = &progress;
+    return setup;
+}
+
 } // namespace
 
 QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, MainWindowSetup setup)
-    : m_melody(melody), m_logic(melody, host, std::move(setup)), m_client(new QWidget(this)),
+    : m_melody(melody), m_progress(std::make_unique<QtProgressHost>(windows)),
+      m_logic(melody, host, watchedBy(std::move(setup), *m_progress)), m_client(new QWidget(this)),
       m_toolBox(new QtToolBox(m_logic.toolBox(), m_client)),
       m_editWindow(new QtEditWindow(
           m_logic.editWindow(), [this](Command command) { run(command); }, m_client)),

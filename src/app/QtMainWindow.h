@@ -4,9 +4,12 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Host;
 class Melody;
 class QtEditWindow;
+class QtProgressHost;
 class QtStatusBar;
 class QtToolBox;
 class QtWindowHost;
@@ -17,7 +20,8 @@ class QtWindowHost;
 class QtMainWindow final : public QMainWindow {
   public:
     /// `host` is what the logic asks; `windows` is the window host in it, with which the
-    /// widgets and menu items are registered.
+    /// widgets and menu items are registered. The exports run with a progress dialog of the
+    /// window's own unless the setup gives one.
     QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, MainWindowSetup setup);
     ~QtMainWindow() override;
 
@@ -34,6 +38,8 @@ class QtMainWindow final : public QMainWindow {
     void run(Command command);
 
     Melody& m_melody;
+    // Before the logic, whose exports run through it.
+    std::unique_ptr<QtProgressHost> m_progress;
     MainWindow m_logic;
     QWidget* m_client;
     QtToolBox* m_toolBox;

@@ -36,16 +36,17 @@ class MainWindowFixture : public ::testing::Test {
     FakePlayer player{scripted.callLog()};
     ScriptedTimerHost timer{scripted.callLog()};
     PlaybackScore score;
-    QtMainWindow window{
-        melody,
-        host,
-        qt.windows(),
-        {.playback = {.player = &player,
-                      .timer = &timer,
-                      .convert =
-                          [this](const Melody&, PlaybackScore& converted) {
-                              converted = score;
-                              return std::optional<MidiError>();
-                          }},
-         .exportWav = [](const Melody&, const std::string&) { return std::nullopt; }}};
+    QtMainWindow window{melody,
+                        host,
+                        qt.windows(),
+                        {.playback = {.player = &player,
+                                      .timer = &timer,
+                                      .convert =
+                                          [this](const Melody&, PlaybackScore& converted) {
+                                              converted = score;
+                                              return std::optional<MidiError>();
+                                          }},
+                         .exportWav = [](const Melody&, const std::string&, Progress&) {
+                             return ExportOutcome::written();
+                         }}};
 };

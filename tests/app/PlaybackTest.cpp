@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
+#include "platform/testing/ScriptedProgressHost.h"
 #include "platform/testing/ScriptedTimerHost.h"
 #include "view/EditingState.h"
 
@@ -75,6 +76,8 @@ class PlaybackTest : public ::testing::Test {
     PlaybackScore score = handMadeScore();
     std::optional<MidiError> conversionError;
     std::optional<std::string> wavFailure;
+    bool wavRunsOutOfMemory = false;
+    ScriptedProgressHost progress{host.callLog()};
     TemporaryDirectory directory;
     MainWindow window{melody,
                       host,
@@ -86,10 +89,19 @@ class PlaybackTest : public ::testing::Test {
                                             converted = score;
                                             return conversionError;
                                         }},
-                       .exportWav = [this](const Melody&, const std::string& path) {
-                           host.note("exportWav " + path);
-                           return wavFailure;
-                       }}};
+                       .exportWav =
+                           [this](const Melody&, const std::string& path, Progress& steps) {
+                               host.note("exportWav " + path);
+                               if (wavRunsOutOfMemory)
+                                   throw std::bad_alloc();
+                               for (std::uint64_t done = 0; done <= 4; ++done) {
+                                   if (steps.advance(done, 4) == Proceed::Cancel)
+                                       return ExportOutcome::cancelled();
+                               }
+                               return wavFailure ? ExportOutcome::failed(*wavFailure)
+                                                 : ExportOutcome::written();
+                           },
+                       .progressHost = &progress}};
 };
 
 TEST_F(PlaybackTest, PlayAndCreateWavWaitForAMelody) {
@@ -366,8 +378,48 @@ TEST_F(PlaybackTest, CreateWavStartsFromTheMelodysNameAndWaitsWithTheHourglass) 
     host.queueFile(path);
     window.CmCreateWav();
     EXPECT_EQ(host.log(), (Lines{"chooseFileToSave \"Create WAV\" \"*.wav\" \"song.wav\"",
-                                 "setCursor Hourglass", "exportWav " + path, "setCursor none"}));
+                                 "setCursor Hourglass",
+                                 "progress \"Create WAV\" \"Rendering " + path + "\" Cancel",
+                                 "exportWav " + path, "progress done 4 of 4", "setCursor none"}));
     EXPECT_TRUE(host.shownMessages().empty());
+}
+
+// However Create WAV ends, the melody stays open and as modified as it was: a cancel says
+// nothing, a failure and a lack of memory say why.
+TEST_F(PlaybackTest, CreateWavThatIsCancelledOrFailsKeepsTheMelodyOpenAndModified) {
+    struct Row {
+        const char* name;
+        bool cancel;
+        std::optional<std::string> failure;
+        bool outOfMemory;
+        std::optional<std::string> message;
+    };
+    const std::string path = directory / "tune.wav";
+    const std::string failed = "The melody could not be exported to " + path + ":\n";
+    const Row rows[] = {
+        {"cancelled", true, std::nullopt, false, std::nullopt},
+        {"failed", false, "the sound would last 9 h", false, failed + "the sound would last 9 h"},
+        {"out of memory", false, std::nullopt, true, failed + "Cannot allocate memory"},
+    };
+    openMelody();
+    melody.setModified(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t shownBefore = host.shownMessages().size();
+        host.clearLog();
+        host.queueFile(path);
+        if (row.cancel)
+            progress.cancelAt(2);
+        wavFailure = row.failure;
+        wavRunsOutOfMemory = row.outOfMemory;
+        window.dispatch(Command::CreateWav);
+        EXPECT_EQ(host.shownMessages().size(), shownBefore + (row.message ? 1 : 0));
+        if (row.message) {
+            EXPECT_EQ(host.shownMessages().back().text, *row.message);
+        }
+        EXPECT_TRUE(melody.melodyOpen());
+        EXPECT_TRUE(melody.modified());
+    }
 }
 
 } // namespace
