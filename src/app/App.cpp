@@ -11,13 +11,40 @@
 #include "synth/SoundFont.h"
 #include "synth/WavExport.h"
 
+#include "model/FatalExit.h"
+
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+namespace {
+
+constexpr int NoDisplay = 1;
+
+/// While the application starts, the toolkit's one fatal failure is a window system it cannot
+/// reach, which it would end with an abort and advice to reinstall the program; its notes on
+/// the way there only repeat that. The user gets one line that says what to do instead.
+void startMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return;
+    std::fputs(App::noDisplayMessage(std::getenv("DISPLAY")).c_str(), stderr);
+    fatalExit(NoDisplay);
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(startMessages);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
+}
+
+} // namespace
+
 App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& soundFontOption)
-    : m_application(argc, argv) {
-    QApplication::setApplicationName(QStringLiteral("SORVEN"));
+    : m_application(startApplication(argc, argv)) {
+    nameApplication();
     m_host = std::make_unique<QtHost>();
     reportCustomControls(loadCustomControls(), m_host->messages());
     registerDialogForms(m_host->dialogs());
@@ -50,6 +77,18 @@ App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& sou
 }
 
 App::~App() = default;
+
+void App::nameApplication() {
+    QApplication::setApplicationName(QStringLiteral("SORVEN"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SORVEN_DESKTOP_ID));
+}
+
+std::string App::noDisplayMessage(const char* display) {
+    const std::string advice = "; use -o to convert without a window\n";
+    if (display == nullptr || *display == '\0')
+        return "sorven: cannot open a display: DISPLAY is not set" + advice;
+    return std::string("sorven: cannot open the display \"").append(display).append("\"") + advice;
+}
 
 int App::run(const std::optional<std::string>& file) {
     m_mainWindow->showMaximized();

@@ -19,7 +19,9 @@ class QtTimerHost;
 /// player and its timer, the one melody of the run and the main window.
 class App {
   public:
-    /// Plays through the sound font `soundFontPath` chooses for the option.
+    /// Plays through the sound font `soundFontPath` chooses for the option. Without a window
+    /// system to show the editor on, ends the program with status 1 and one line on standard
+    /// error that names the display.
     App(int& argc, char** argv, const std::optional<std::filesystem::path>& soundFontOption);
     ~App();
     App(const App&) = delete;
@@ -29,8 +31,17 @@ class App {
     /// main window has closed; answers the exit status.
     [[nodiscard]] int run(const std::optional<std::string>& file);
 
+    /// The names the desktop knows the editor by: the class of its windows, which the desktop
+    /// entry gives as StartupWMClass, and the entry itself, so that a dock or task bar shows
+    /// the windows under the launcher's icon.
+    static void nameApplication();
+
+    /// The line that tells why the editor has no window, for the display `display` (the
+    /// DISPLAY variable, null or empty when unset).
+    [[nodiscard]] static std::string noDisplayMessage(const char* display);
+
   private:
-    QApplication m_application;
+    std::unique_ptr<QApplication> m_application;
     std::unique_ptr<QtHost> m_host;
     std::unique_ptr<QtPrintHost> m_printHost;
     // Before the main window, which plays on them until it goes.

@@ -291,8 +291,10 @@ std::optional<FileError> AtomicFile::open(const std::string& path) {
     const mode_t permissions = exists ? status.st_mode & 07777 : 0666 & ~currentUmask();
     if (exists && (status.st_uid != ::geteuid() || status.st_gid != ::getegid())) {
         // Only the superuser may give a file away; anyone may keep a group they belong to.
-        if (::fchown(file, status.st_uid, status.st_gid) != 0)
-            static_cast<void>(::fchown(file, static_cast<uid_t>(-1), status.st_gid));
+        // Failing both, the file is the writer's, as a new one would be.
+        const bool kept = ::fchown(file, status.st_uid, status.st_gid) == 0 ||
+                          ::fchown(file, static_cast<uid_t>(-1), status.st_gid) == 0;
+        static_cast<void>(kept);
     }
     if (::fchmod(file, permissions) != 0)
         return failed(errno);

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """Drives the real editor's windows where they once went wrong: quitting with palettes open,
-a refusal shown at the end of a drag, and scrolling while the block tool's rubber band shows.
+a refusal shown at the end of a drag, scrolling while the block tool's rubber band shows, and
+the names by which the desktop finds the window's launcher.
 
-    window.py quit|refusal|rubberband --sorven BIN --artifacts DIR
+    window.py quit|refusal|rubberband|desktop --sorven BIN --artifacts DIR
 """
 
 import argparse
+import configparser
+import re
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -113,9 +117,34 @@ def rubber_band_scrolled(session):
     exit_editor(session, expect_question=True)
 
 
+DESKTOP_ENTRY = Path(__file__).resolve().parents[2] / "data" / "org.sorven.Sorven.desktop"
+
+
+def window_property(session, name):
+    """The main window's property `name` as xprop gives it, after the "=": '"a", "b"'."""
+    result = subprocess.run(["xprop", "-id", session.main, name], env=session.env,
+                            capture_output=True, text=True, check=True)
+    _, _, value = result.stdout.partition(" = ")
+    return value.strip()
+
+
+# A dock on X finds the launcher of a window by its class; on Wayland by the desktop file
+# name, which the application tests check.
+def desktop_names(session):
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(DESKTOP_ENTRY)
+    wm_class = entry["Desktop Entry"]["StartupWMClass"]
+    classes = re.findall(r'"([^"]*)"', window_property(session, "WM_CLASS"))
+    print("WM_CLASS", classes, "StartupWMClass", wm_class)
+    check(len(classes) == 2 and classes[1] == wm_class,
+          f"the window's class {classes} is not the entry's {wm_class}")
+    exit_editor(session, expect_question=False)
+
+
 def main():
     runs = {"quit": quit_with_palettes, "refusal": refusal_clicked_away,
-            "rubberband": rubber_band_scrolled}
+            "rubberband": rubber_band_scrolled, "desktop": desktop_names}
     parser = argparse.ArgumentParser()
     parser.add_argument("run", choices=runs)
     parser.add_argument("--sorven", required=True)
