@@ -2,26 +2,31 @@
 
 #include "dialogs/NotesPalette.h"
 #include "dialogs/qt/FormParts.h"
+#include "dialogs/qt/PalettePlacement.h"
 #include "symbols/SymbolTools.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
+#include <map>
 #include <memory>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 using namespace formParts;
 
 namespace {
 
-constexpr int Columns = 2;
+/// Two buttons a row, or more where the screen is too low for the palette's rows.
+constexpr int UsualColumns = 2;
 
 int buttonCount(PaletteKind kind) {
     const SymbolTools& tools = SymbolTools::instance();
@@ -40,37 +45,6 @@ int buttonCount(PaletteKind kind) {
     return 0;
 }
 
-/// The palettes stand in two columns at the right of the main window, clear of the staves
-/// on its left: Notes with Dynamics below it, and beside them Clefs, Bars and Beats.
-struct Place {
-    int column; // 0 is the left one
-    std::vector<PaletteKind> above;
-};
-
-Place placeOf(PaletteKind kind) {
-    switch (kind) {
-    case PaletteKind::Notes:
-        return {0, {}};
-    case PaletteKind::Dynamics:
-        return {0, {PaletteKind::Notes}};
-    case PaletteKind::Clefs:
-        return {1, {}};
-    case PaletteKind::Bars:
-        return {1, {PaletteKind::Clefs}};
-    case PaletteKind::Beats:
-        return {1, {PaletteKind::Clefs, PaletteKind::Bars}};
-    }
-    return {0, {}};
-}
-
-/// Room between palettes, and for each one's title bar, which the window system adds.
-constexpr int Gap = 8;
-constexpr int TitleBar = 28;
-/// From the main window's top right corner: below its menu, tool box and status bar, and
-/// clear of the edit window's vertical scroll bar.
-constexpr int TopOffset = 84;
-constexpr int RightMargin = 28;
-
 QToolButton* faceButton(int id) {
     auto* button = new QToolButton;
     button->setIcon(
@@ -81,16 +55,28 @@ QToolButton* faceButton(int id) {
     return button;
 }
 
-/// Buttons first, first + 1, ... two to a row.
-QGridLayout* buttonGrid(QtDialogForm& form, int first, int count) {
+/// Buttons first, first + 1, ... `columns` to a row.
+QGridLayout* buttonGrid(QtDialogForm& form, int first, int count, int columns) {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int i = 0; i < count; ++i)
-        grid->addWidget(control(form, first + i, faceButton(first + i)), i / Columns, i % Columns);
+        grid->addWidget(control(form, first + i, faceButton(first + i)), i / columns, i % columns);
     return grid;
 }
 
-QtDialogForm buildPalette(PaletteKind kind, QWidget* parent) {
+/// How wide the palette must be for the window system's title bar to show its caption
+/// whole: the caption in a bold face of the application's font, and room for the icon and
+/// the buttons that title bars put beside it, each about as wide as the bar is high. The
+/// window system draws its bar in screen pixels, which a screen scale above 1 makes fewer
+/// than the window's own; measured in the window's, the room is then more than enough.
+int captionWidth(std::string_view caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    constexpr int titleBarBoxes = 4;
+    return QFontMetrics(font).horizontalAdvance(text(caption)) + titleBarBoxes * PaletteTitleBar;
+}
+
+QtDialogForm buildPalette(PaletteKind kind, QWidget* parent, int columns) {
     const PaletteDescription description = describe(kind);
     QtDialogForm form{.window = dialog(parent, description.caption)};
     form.window->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -101,19 +87,21 @@ QtDialogForm buildPalette(PaletteKind kind, QWidget* parent) {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 0.9);
     title->setFont(font);
+    title->setMinimumWidth(captionWidth(description.caption));
 
     auto* layout = new QVBoxLayout(form.window);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(title);
-    layout->addLayout(buttonGrid(form, description.firstButton, buttonCount(kind)));
+    layout->addLayout(buttonGrid(form, description.firstButton, buttonCount(kind), columns));
     if (kind == PaletteKind::Notes) {
         auto* line = new QFrame;
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         layout->addWidget(line);
         layout->addLayout(buttonGrid(form, NotesPalette::FlatButton,
-                                     NotesPalette::SharpButton - NotesPalette::FlatButton + 1));
+                                     NotesPalette::SharpButton - NotesPalette::FlatButton + 1,
+                                     columns));
         auto* cancel = control(form, NotesPalette::CancelButton,
                                new QPushButton(text(NotesPalette::CancelLabel)));
         // The Enter key must not press it.
@@ -124,36 +112,37 @@ QtDialogForm buildPalette(PaletteKind kind, QWidget* parent) {
     return form;
 }
 
-/// What each palette's window measures, without its frame; measured once.
-QSize paletteSize(PaletteKind kind) {
-    static const std::array<QSize, AllPaletteKinds.size()> sizes = [] {
-        std::array<QSize, AllPaletteKinds.size()> measured;
-        for (std::size_t i = 0; i < AllPaletteKinds.size(); ++i) {
-            const std::unique_ptr<QDialog> window(buildPalette(AllPaletteKinds[i], nullptr).window);
-            measured[i] = window->sizeHint();
-        }
-        return measured;
-    }();
-    const auto found = std::find(AllPaletteKinds.begin(), AllPaletteKinds.end(), kind);
-    return sizes[std::size_t(found - AllPaletteKinds.begin())];
-}
-
-void placeBeside(QDialog& window, PaletteKind kind, const QWidget& parent) {
-    const QRect area(parent.mapToGlobal(QPoint(0, 0)), parent.size());
-    const int columnWidth = paletteSize(PaletteKind::Notes).width() + Gap;
-    const Place place = placeOf(kind);
-    int y = area.top() + TopOffset;
-    for (const PaletteKind above : place.above)
-        y += paletteSize(above).height() + TitleBar + Gap;
-    const int x = area.right() - RightMargin - (Columns - place.column) * columnWidth;
-    window.move(std::max(area.left(), x), y);
-}
-
 } // namespace
 
+QSize paletteSize(PaletteKind kind, int columns) {
+    static std::map<std::pair<PaletteKind, int>, QSize> sizes;
+    const auto key = std::pair(kind, columns);
+    auto found = sizes.find(key);
+    if (found == sizes.end()) {
+        const std::unique_ptr<QDialog> window(buildPalette(kind, nullptr, columns).window);
+        found = sizes.emplace(key, window->sizeHint()).first;
+    }
+    return found->second;
+}
+
+int paletteColumns(PaletteKind kind, int screenHeight) {
+    int columns = UsualColumns;
+    while (columns < buttonCount(kind) &&
+           paletteSize(kind, columns).height() + PaletteTitleBar > screenHeight)
+        ++columns;
+    return columns;
+}
+
 QtDialogForm paletteForm(PaletteKind kind, QWidget* parent) {
-    QtDialogForm form = buildPalette(kind, parent);
-    if (parent != nullptr)
-        placeBeside(*form.window, kind, *parent);
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    const auto columns = [&](PaletteKind each) {
+        return available.isEmpty() ? UsualColumns : paletteColumns(each, available.height());
+    };
+    QtDialogForm form = buildPalette(kind, parent, columns(kind));
+    if (parent != nullptr && !available.isEmpty())
+        form.window->move(palettePosition(
+            kind, [&](PaletteKind each) { return paletteSize(each, columns(each)); },
+            QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()), available));
     return form;
 }

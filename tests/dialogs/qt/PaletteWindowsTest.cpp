@@ -2,11 +2,14 @@
 #include "dialogs/NotesPalette.h"
 #include "dialogs/Palettes.h"
 #include "dialogs/qt/DialogForms.h"
+#include "dialogs/qt/PaletteForms.h"
+#include "dialogs/qt/PalettePlacement.h"
 #include "platform/qt/QtHost.h"
 #include "view/EditingState.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -64,4 +67,35 @@ TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlo
     window->close();
     EXPECT_EQ(state.currentPalette(), nullptr);
     EXPECT_EQ(palettes.palette(PaletteKind::Notes), nullptr);
+}
+
+TEST(PaletteWindowsTest, EachPaletteIsWideEnoughForItsCaptionInTheTitleBar) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const PaletteKind kind : AllPaletteKinds) {
+        const PaletteDescription description = describe(kind);
+        SCOPED_TRACE(description.caption.data());
+        const QString caption =
+            QString::fromLatin1(description.caption.data(), qsizetype(description.caption.size()));
+        // The caption, and an icon and three buttons as wide as the bar is high.
+        EXPECT_GE(paletteSize(kind, paletteColumns(kind, 100000)).width(),
+                  QFontMetrics(bold).horizontalAdvance(caption) + 4 * PaletteTitleBar);
+    }
+}
+
+TEST(PaletteWindowsTest, APaletteTooHighForTheScreenTakesMoreButtonsARow) {
+    for (const PaletteKind kind : AllPaletteKinds) {
+        SCOPED_TRACE(describe(kind).caption.data());
+        // A palette of two buttons is one row already.
+        if (paletteColumns(kind, 10) == 2)
+            continue;
+        const int usual = paletteSize(kind, 2).height() + PaletteTitleBar;
+        EXPECT_EQ(paletteColumns(kind, usual), 2);
+        const int columns = paletteColumns(kind, usual - 1);
+        EXPECT_GT(columns, 2);
+        EXPECT_LE(paletteSize(kind, columns).height() + PaletteTitleBar, usual - 1);
+        EXPECT_GT(paletteSize(kind, columns - 1).height() + PaletteTitleBar, usual - 1);
+    }
+    // Where no number of buttons a row fits, all of them go in one.
+    EXPECT_EQ(paletteColumns(PaletteKind::Notes, 10), NotesPalette::NoteButtons);
 }
