@@ -1,4 +1,5 @@
 #include "OrdinaryUser.h"
+#include "ScoreFileBytes.h"
 #include "SmallFileSystem.h"
 #include "TemporaryDirectory.h"
 #include "platform/FileError.h"
@@ -30,37 +31,19 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::vector<std::uint8_t> oldBytes{'o', 'l', 'd'};
-const char* const formats[] = {".srn", ".mid", ".pdf", ".png"};
-
-void putShort(Bytes& bytes, int value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
+const char* const formats[] = {".srn", ".mid", ".pdf", ".png", ".wav"};
 
 /// A score file of one part with `staves` staves of quarter notes and a hairpin each.
 Bytes scoreFile(int staves, int notesPerStaff, int tempo = 120) {
-    Bytes bytes{0};
-    putShort(bytes, 496);
-    putShort(bytes, tempo);
-    bytes.insert(bytes.end(), {1, 'T', 'U', 'N', 'E', 0, 0, 0, 0, 0, 0, 0});
-    putShort(bytes, 1);
-    putShort(bytes, 0);
+    Bytes bytes = ScoreFileBytes::start(tempo);
     for (int staff = 0; staff < staves; ++staff) {
-        bytes.push_back(2);
-        putShort(bytes, 32);
-        putShort(bytes, 65 + 65 * staff);
-        putShort(bytes, 496);
-        for (int note = 0; note < notesPerStaff; ++note) {
-            bytes.push_back(5);
-            putShort(bytes, 10 + 20 * (note % 24));
-            putShort(bytes, 3 * (note % 9));
-            putShort(bytes, 64);
-            putShort(bytes, 0);
-        }
+        ScoreFileBytes::putStaff(bytes, 65 + 65 * staff);
+        for (int note = 0; note < notesPerStaff; ++note)
+            ScoreFileBytes::putNote(bytes, 10 + 20 * (note % 24), 3 * (note % 9));
         bytes.push_back(11);
-        putShort(bytes, 10);
-        putShort(bytes, 400);
-        putShort(bytes, 1);
+        ScoreFileBytes::putShort(bytes, 10);
+        ScoreFileBytes::putShort(bytes, 400);
+        ScoreFileBytes::putShort(bytes, 1);
     }
     return bytes;
 }
@@ -107,6 +90,8 @@ ExportRun exportTo(const std::string& output, const std::string& input, const fs
 std::string failureText(std::string_view format, const std::string& path, int error,
                         FileStep step) {
     const std::string reason = std::strerror(error);
+    if (format == ".wav")
+        return "sorven: " + path + ": " + reason + "\n";
     if (format != ".mid")
         return path + ": " + reason + "\n";
     if (step == FileStep::Opening)

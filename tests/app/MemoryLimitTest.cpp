@@ -1,6 +1,7 @@
 // Every format of the command line under an address-space limit (prlimit): a melody that
 // fits makes its file, one that needs more ends with the program's own message, status 1 and
 // the old file whole, never with an uncaught std::bad_alloc.
+#include "ScoreFileBytes.h"
 #include "ShellCommand.h"
 #include "TemporaryDirectory.h"
 
@@ -14,42 +15,21 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using namespace ScoreFileBytes;
 
 /// Room for every program of the command line, the window program's Qt and the audio
 /// program's synthesizer too, with a small melody; a melody of millions of notes needs more.
 constexpr long Limit = 256L * 1024 * 1024;
 const Bytes oldBytes{'o', 'l', 'd'};
 
-void putShort(Bytes& bytes, int value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
-
 /// A score file of one part at `tempo` whose staves are filled by `fill`.
 template <typename Fill> Bytes scoreFile(int tempo, int staves, Fill fill) {
-    Bytes bytes{0};
-    putShort(bytes, 496);
-    putShort(bytes, tempo);
-    bytes.insert(bytes.end(), {1, 'T', 'U', 'N', 'E', 0, 0, 0, 0, 0, 0, 0});
-    putShort(bytes, 1);
-    putShort(bytes, 0);
+    Bytes bytes = ScoreFileBytes::start(tempo);
     for (int staff = 0; staff < staves; ++staff) {
-        bytes.push_back(2);
-        putShort(bytes, 32);
-        putShort(bytes, 65 + 65 * staff);
-        putShort(bytes, 496);
+        putStaff(bytes, 65 + 65 * staff);
         fill(bytes);
     }
     return bytes;
-}
-
-void putNote(Bytes& bytes, int x, int y) {
-    bytes.push_back(5);
-    putShort(bytes, x);
-    putShort(bytes, y);
-    putShort(bytes, 64);
-    putShort(bytes, 0);
 }
 
 /// `notes` quarter notes on each of `staves` staves: nine bytes a note in the file, several
