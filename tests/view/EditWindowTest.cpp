@@ -36,6 +36,16 @@ class EditWindowTest : public ::testing::Test, protected Editing {
         return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     }
 
+    /// A part of 880 far longer and wider than the window, so that a zoom can keep any point
+    /// of the window where it was, and room to scroll over all of it.
+    void scrollablePart() {
+        std::vector<int> tops;
+        for (int top = 65; top < 3000; top += 65)
+            tops.push_back(top);
+        MelodyBuilder(melody).staffWidth(880).part().staves(tops);
+        host.windows().setScrollRange(Window::Edit, {20, 100});
+    }
+
     /// The Dynamics palette's crescendo as the current tool.
     void pickCrescendo() {
         crescendo.tool = SymbolTools::instance().dynamics()[4];
@@ -192,12 +202,7 @@ TEST_F(EditWindowTest, AtAZoomTheRubberBandCoversTheScorePixelsOfTheDrag) {
 }
 
 TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
-    // A part far longer and wider than the window, so that the middle can stay where it was.
-    std::vector<int> tops;
-    for (int top = 65; top < 3000; top += 65)
-        tops.push_back(top);
-    MelodyBuilder(melody).staffWidth(880).part().staves(tops);
-    host.windows().setScrollRange(Window::Edit, {20, 100});
+    scrollablePart();
     struct Case {
         const char* name;
         ScrollUnits before;
@@ -229,11 +234,7 @@ TEST_F(EditWindowTest, AZoomKeepsTheMiddleOfTheWindowInPlace) {
 }
 
 TEST_F(EditWindowTest, UnderAZoomAnchorTheScorePointUnderThePointerStaysThere) {
-    std::vector<int> tops;
-    for (int top = 65; top < 3000; top += 65)
-        tops.push_back(top);
-    MelodyBuilder(melody).staffWidth(880).part().staves(tops);
-    host.windows().setScrollRange(Window::Edit, {20, 100});
+    scrollablePart();
     struct Case {
         const char* name;
         ScrollUnits before;
