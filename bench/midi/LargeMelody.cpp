@@ -20,7 +20,8 @@ std::unique_ptr<Melody> largeMelody(int partCount, int notesPerPart) {
     auto melody = std::make_unique<Melody>();
     for (int p = 0; p < partCount; ++p) {
         const std::int16_t multiplicity = p < 4 ? 2 : 1;
-        auto part = std::make_unique<Part>("P" + std::to_string(p), multiplicity);
+        auto part =
+            std::make_unique<Part>(std::string("P").append(std::to_string(p)), multiplicity);
         part->setInstrument(static_cast<std::int16_t>(p * 7));
         int notes = 0;
         while (notes < notesPerPart || part->staves().count() % multiplicity != 0) {

@@ -41,7 +41,7 @@ PrintOutcome TPrinter::print(Host& host, Window parent, TPrintout& printout) {
         if (!message)
             return;
         if (fileError)
-            message->text += "\n" + fileError->text();
+            message->text.append("\n").append(fileError->text());
         host.messages().messageBox(*message);
     };
     if (!isUsable()) {

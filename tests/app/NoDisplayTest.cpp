@@ -15,8 +15,9 @@ const std::string fixture = SORVEN_SCORE_TEST_DATA "/every-kind.SRN";
 /// runs and their servers.
 std::string displayWithoutAServer() {
     for (int number = 4711;; ++number) {
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-            return ":" + std::to_string(number);
+        const std::string name = std::to_string(number);
+        if (!std::filesystem::exists(std::filesystem::path("/tmp/.X11-unix") / ("X" + name)))
+            return ":" + name;
     }
 }
 

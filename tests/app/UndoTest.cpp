@@ -58,6 +58,8 @@ class OneToolPalette final : public Palette {
 
 /// The list of states the test expects the history to hold, and where undo and redo stand.
 struct ExpectedHistory {
+    explicit ExpectedHistory(MelodyState opened) { states.push_back(std::move(opened)); }
+
     std::vector<MelodyState> states;
     std::size_t current = 0;
     std::optional<std::size_t> saved = 0;
@@ -148,7 +150,7 @@ class UndoTest : public testing::Test {
             window.editWindow().WMLButtonDown({x(), y()}, {});
             return;
         case 11: {
-            const std::string text = "t" + std::to_string(random() % 100);
+            const std::string text = std::string("t").append(std::to_string(random() % 100));
             host.queueDialog([text](ScriptedDialog& user) {
                 user.type(TextDialog::EditBox, text);
                 user.click(TextDialog::OkButton);
@@ -214,7 +216,7 @@ TEST_F(UndoTest, RandomEditsUndosAndRedosAlwaysGiveBackTheExpectedMelody) {
         for (int sequence = 0; sequence < 60; ++sequence) {
             SCOPED_TRACE(std::string(seed) + " sequence " + std::to_string(sequence));
             open(seed);
-            ExpectedHistory expected{{stateOf(melody)}};
+            ExpectedHistory expected(stateOf(melody));
             std::mt19937 random(static_cast<std::uint32_t>(sequence));
             for (int step = 0; step < 40; ++step) {
                 const int choice = static_cast<int>(random() % (EditKinds + 6));

@@ -21,7 +21,7 @@ struct MidiSetup : testing::Test {
         melody.setCurrentPart(1);
         std::string list;
         for (int k = 0; k < 128; ++k)
-            list += (k == 0 ? "" : "\n") + std::to_string(k) + " Program";
+            list.append(k == 0 ? "" : "\n").append(std::to_string(k)).append(" Program");
         start.write("list.txt", list);
     }
 

@@ -176,7 +176,7 @@ TEST_F(PartsLayout, RefusalsComeWithTheirIconsAndCaptions) {
 
 TEST_F(PartsLayout, SixteenPartsAreTheMost) {
     for (int i = melody.parts().count(); i < 15; ++i)
-        MelodyBuilder(melody).parts({"P" + std::to_string(i)});
+        MelodyBuilder(melody).parts({std::string("P").append(std::to_string(i))});
     host.queueDialog([](ScriptedDialog& newPart) {
         newPart.type(PartDialog::NameBox, "Last");
         newPart.click(PartDialog::OkButton);

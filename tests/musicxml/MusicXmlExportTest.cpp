@@ -40,7 +40,7 @@ void addHairpin(Staff& staff, int xStart, int xEnd, int direction) {
 /// An element as a text with its name, sorted attributes, trimmed text and children, so
 /// that two documents compare as XML whatever their layout.
 std::string canonical(const QDomElement& element) {
-    std::string text = "<" + element.tagName().toStdString();
+    std::string text = std::string("<").append(element.tagName().toStdString());
     const QDomNamedNodeMap attributes = element.attributes();
     std::vector<std::string> pairs;
     for (int i = 0; i < attributes.count(); ++i) {

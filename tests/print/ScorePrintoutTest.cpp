@@ -273,8 +273,8 @@ TEST(ScorePrintoutTest, SymbolsGetTheirSystemPositionAndTheDistanceToTheNextStaf
     // Staff 6 begins page 2, 80 below staff 5 and 60 above staff 7.
     part.staves().at(6).setTop(500);
     for (int k = 0; k < 12; ++k)
-        part.staves().at(k).pointObjects().append(
-            std::make_unique<FakePoint>("s" + std::to_string(k), PlacementFlags::Free, 0));
+        part.staves().at(k).pointObjects().append(std::make_unique<FakePoint>(
+            std::string("s").append(std::to_string(k)), PlacementFlags::Free, 0));
 
     const auto page1 = renderPage(melody, 1);
     const auto page2 = renderPage(melody, 2);

@@ -175,7 +175,7 @@ TEST(ScalesTest, PressedFacesAreTheNormalOnesInvertedAtEveryScale) {
         const std::string name(entry.name);
         if (name.size() != 4 || name[0] != '1')
             continue;
-        const std::string pressed = "3" + name.substr(1);
+        const std::string pressed = std::string("3").append(name, 1);
         for (int scale = 1; scale <= LargestScale; ++scale) {
             SCOPED_TRACE(name + " at " + std::to_string(scale));
             const resources::Greymap* normal = resources::greymap(name, scale);

@@ -7,7 +7,7 @@
 
 MelodyBuilder& MelodyBuilder::part(std::int16_t multiplicity, std::string_view name) {
     ObjectList<Part>& parts = melody().parts();
-    const std::string placeName = "P" + std::to_string(parts.count());
+    const std::string placeName = std::string("P").append(std::to_string(parts.count()));
     m_part = &parts.append(std::make_unique<Part>(name.empty() ? placeName : name, multiplicity));
     m_staff = nullptr;
     return *this;

@@ -126,7 +126,7 @@ TEST(ScoreFileTest, EveryInvalidFileFailsTheRead) {
     FileBuilder seventeenParts;
     seventeenParts.melody();
     for (int i = 0; i < 17; ++i)
-        seventeenParts.part("P" + std::to_string(i));
+        seventeenParts.part(std::string("P").append(std::to_string(i)));
     const std::vector<Row> rows{
         {"empty file", {}},
         {"first byte not 0", FileBuilder().bytes({1}).build()},
@@ -164,7 +164,7 @@ TEST(ScoreFileTest, SixteenPartsAndStavesInWholeSystemsAreValid) {
     FileBuilder sixteenParts;
     sixteenParts.melody();
     for (int i = 0; i < 16; ++i)
-        sixteenParts.part("P" + std::to_string(i));
+        sixteenParts.part(std::string("P").append(std::to_string(i)));
     struct Row {
         std::string name;
         Bytes bytes;

@@ -8,10 +8,10 @@ class DescribingSink final : public FieldSink {
   public:
     explicit DescribingSink(std::string& out) : m_out(out) {}
     void field(std::string_view name, std::int16_t value) override {
-        m_out += " " + std::string(name) + "=" + std::to_string(value);
+        m_out.append(" ").append(name).append("=").append(std::to_string(value));
     }
     void textField(std::string_view name, std::string_view text) override {
-        m_out += " " + std::string(name) + "='" + std::string(text) + "'";
+        m_out.append(" ").append(name).append("='").append(text).append("'");
     }
 
   private:
