@@ -22,7 +22,7 @@ constexpr int MaxLinks = 40;
 constexpr std::string_view TemporaryMarker = ".sorven-";
 constexpr std::size_t TemporaryRoom = 1 + TemporaryMarker.size() + 6;
 /// The bytes a spool is copied over its target by at a time.
-constexpr off_t CopyBlock = 64 * 1024;
+constexpr off_t CopyBlock = off_t{64} * 1024;
 
 /// Closes the descriptor when it goes, keeping errno as the failure left it.
 class Descriptor {
