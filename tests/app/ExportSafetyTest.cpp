@@ -240,7 +240,7 @@ TEST(ExportSafetyTest, AFullDiskFailsEveryFormatAndKeepsTheOldFile) {
         fs::create_directory(directory / "disk");
         fs::create_directory(directory / "seen");
         const std::string target = directory / ("disk/tune" + extension);
-        const int status = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
+        const SmallFileSystemRun disk = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
             writeBytes(target, oldBytes);
             fillFileSystem(directory / "disk");
             const ExportRun run =
@@ -250,7 +250,7 @@ TEST(ExportSafetyTest, AFullDiskFailsEveryFormatAndKeepsTheOldFile) {
                 writeBytes(directory.path() / "seen" / ("entry " + name), {});
             return run.status;
         });
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(disk.status, 1) << disk.why;
         const Bytes err = directory.bytes("seen/err");
         EXPECT_EQ(std::string(err.begin(), err.end()),
                   failureText(extension, target, ENOSPC, FileStep::Writing));

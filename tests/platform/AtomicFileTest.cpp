@@ -151,7 +151,7 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "disk");
     fs::create_directory(directory / "seen");
-    const int status = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
+    const SmallFileSystemRun disk = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
         writeBytes(directory / "disk/tune.SRN", oldBytes);
         fillFileSystem(directory / "disk");
         const std::vector<std::uint8_t> large(8192, 7);
@@ -166,7 +166,7 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
             return 1;
         return error->errorNumber == ENOSPC ? 0 : 2;
     });
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(disk.status, 0) << disk.why;
     EXPECT_EQ(fileNames(directory / "seen"), (std::vector<std::string>{"filler", "tune.SRN"}));
     EXPECT_EQ(fileBytes(directory / "seen/tune.SRN"), oldBytes);
 }
@@ -248,7 +248,7 @@ TEST(AtomicFileTest, ABlockThatDoesNotFitFailsTheFileAndKeepsTheOldOne) {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "disk");
     fs::create_directory(directory / "seen");
-    const int status = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
+    const SmallFileSystemRun disk = inSmallFileSystem(directory / "disk", 64 * 1024, [&] {
         const fs::path target = directory / "disk/tune.wav";
         writeBytes(target, oldBytes);
         fillFileSystem(directory / "disk");
@@ -266,7 +266,7 @@ TEST(AtomicFileTest, ABlockThatDoesNotFitFailsTheFileAndKeepsTheOldOne) {
             return 2;
         return error->errorNumber == ENOSPC ? 0 : 3;
     });
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(disk.status, 0) << disk.why;
     EXPECT_EQ(fileNames(directory / "seen"), (std::vector<std::string>{"filler", "tune.wav"}));
     EXPECT_EQ(fileBytes(directory / "seen/tune.wav"), oldBytes);
 }
