@@ -97,6 +97,7 @@ constexpr std::array basicFormats{
     OutputFormat{".mid", &exportMidi},
     OutputFormat{".musicxml", &exportMusicXml},
     OutputFormat{".xml", &exportMusicXml},
+    OutputFormat{".mxl", &exportMusicXml},
 };
 
 std::string lowerExtension(const std::filesystem::path& path) {
@@ -218,8 +219,8 @@ void printUsage(std::ostream& out) {
            "                                  edit a melody, playing through the sound font\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
            "       sorven -o OUT [--scale N] [--soundfont FILE] IN.SRN\n"
-           "                                  convert IN to .srn, .mid, .musicxml, .xml, .png, "
-           ".pdf, .wav\n"
+           "                                  convert IN to .srn, .mid, .musicxml, .xml, .mxl, "
+           ".png, .pdf, .wav\n"
            "         --scale N                a .png of N (1 to 4) pixels to each pixel of the "
            "view;\n"
            "                                  the other formats ignore it\n"

@@ -235,7 +235,7 @@ void FileCommands::CmCreateMidi() {
 
 void FileCommands::CmExportMusicXml() {
     const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
-        {.title = "Export MusicXML", .filter = "*.musicxml", .name = m_rememberedName});
+        {.title = "Export MusicXML", .filter = "*.musicxml *.mxl", .name = m_rememberedName});
     if (!chosen)
         return;
     const std::string path = withDefaultExtension(*chosen, MusicXmlExtension);

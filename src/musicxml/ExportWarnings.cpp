@@ -19,5 +19,9 @@ std::string ExportWarnings::summary() const {
     appendCount(text, m_shortenedTexts, "text shortened", "texts shortened");
     appendCount(text, m_replacedValues, "damaged value replaced by the nearest valid one",
                 "damaged values replaced by the nearest valid ones");
+    appendCount(text, m_hiddenBarLines, "bar line left out where another part's measure goes on",
+                "bar lines left out where other parts' measures go on");
+    appendCount(text, m_droppedHairpins, "hairpin left out beyond six at once",
+                "hairpins left out beyond six at once");
     return text;
 }

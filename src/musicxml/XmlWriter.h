@@ -29,6 +29,9 @@ class XmlWriter {
     void line(std::string_view text);
 
     [[nodiscard]] const std::string& text() const { return m_text; }
+    /// Forgets the text made so far, once the caller has written it out; the elements still
+    /// open stay open.
+    void clearText() { m_text.clear(); }
 
   private:
     void startTag(std::string_view name, Attributes attributes);

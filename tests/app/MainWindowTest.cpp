@@ -585,7 +585,7 @@ TEST_F(MainWindowTest, ExportMusicXmlWritesTheFileOrSaysWhyNot) {
     openModifiedOld();
     host.queueFile(directory / "tune");
     window.dispatch(Command::ExportMusicXml);
-    EXPECT_TRUE(logHas(host, "chooseFileToSave \"Export MusicXML\" \"*.musicxml\" \"old\""));
+    EXPECT_TRUE(logHas(host, "chooseFileToSave \"Export MusicXML\" \"*.musicxml *.mxl\" \"old\""));
     const std::vector<std::uint8_t> file = fileBytes(directory / "tune.musicxml");
     EXPECT_EQ(std::string(file.begin(), file.begin() + std::min<std::size_t>(5, file.size())),
               "<?xml");

@@ -1,4 +1,8 @@
 #include "musicxml/MusicXmlExport.h"
+#include "Fixtures.h"
+#include "MelodyBuilder.h"
+#include "ShellCommand.h"
+#include "TemporaryDirectory.h"
 #include "model/Melody.h"
 #include "musicxml/ExportWarnings.h"
 #include "symbols/AccidentalNotes.h"
@@ -95,10 +99,10 @@ std::string exported(const std::function<void(Staff&)>& build, ExportWarnings& w
 const Case cases[] = {
     {"a plain note spells its staff place", [](Staff& s) { add<Note>(s, 50, 30, 64, 0); }, "note",
      0,
-     "<note><pitch><step>C</step><octave>4</octave></pitch><duration>64</duration>"
+     "<note><pitch><step>C</step><octave>4</octave></pitch><duration>96</duration>"
      "<voice>1</voice><type>quarter</type><staff>1</staff></note>"},
-    {"a dotted eighth lasts 48 divisions", [](Staff& s) { add<Note>(s, 50, 12, 32, 1); }, "note", 0,
-     "<note><pitch><step>B</step><octave>4</octave></pitch><duration>48</duration>"
+    {"a dotted eighth lasts 72 divisions", [](Staff& s) { add<Note>(s, 50, 12, 32, 1); }, "note", 0,
+     "<note><pitch><step>B</step><octave>4</octave></pitch><duration>72</duration>"
      "<voice>1</voice><type>eighth</type><dot/><staff>1</staff></note>"},
     {"the bass clef reads the place a sixth and an octave lower",
      [](Staff& s) {
@@ -112,18 +116,18 @@ const Case cases[] = {
          add<Note>(s, 50, 30, 64, 0);
      },
      "pitch", 0, "<pitch><step>C</step><alter>1</alter><octave>4</octave></pitch>"},
-    {"a sharp in a key with that sharp sounds a tone up, as the MIDI export plays it",
+    {"a sharp in a key with that sharp is that sharp, as the page reads",
      [](Staff& s) {
          add<Clef>(s, 0, Clef::Sharps, 1);
          add<SharpNote>(s, 50, 21, 64, 0);
      },
      "note", 0,
-     "<note><pitch><step>F</step><alter>2</alter><octave>4</octave></pitch>"
-     "<duration>64</duration><voice>1</voice><type>quarter</type>"
-     "<accidental>double-sharp</accidental><staff>1</staff></note>"},
+     "<note><pitch><step>F</step><alter>1</alter><octave>4</octave></pitch>"
+     "<duration>96</duration><voice>1</voice><type>quarter</type>"
+     "<accidental>sharp</accidental><staff>1</staff></note>"},
     {"a flat note carries its sign", [](Staff& s) { add<FlatNote>(s, 50, 12, 128, 0); }, "note", 0,
      "<note><pitch><step>B</step><alter>-1</alter><octave>4</octave></pitch>"
-     "<duration>128</duration><voice>1</voice><type>half</type>"
+     "<duration>192</duration><voice>1</voice><type>half</type>"
      "<accidental>flat</accidental><staff>1</staff></note>"},
     {"a natural lasts to the bar line",
      [](Staff& s) {
@@ -148,18 +152,19 @@ const Case cases[] = {
          add<Note>(s, 50, 24, 64, 0);
      },
      "note", 1,
-     "<note><chord/><pitch><step>E</step><octave>4</octave></pitch><duration>64</duration>"
+     "<note><chord/><pitch><step>E</step><octave>4</octave></pitch><duration>96</duration>"
      "<voice>1</voice><type>quarter</type><staff>1</staff></note>"},
     {"a rest keeps its length and dot", [](Staff& s) { add<Rest>(s, 50, 16, 1); }, "note", 0,
-     "<note><rest/><duration>24</duration><voice>1</voice><type>16th</type><dot/>"
+     "<note><rest/><duration>36</duration><voice>1</voice><type>16th</type><dot/>"
      "<staff>1</staff></note>"},
-    {"a treble clef with flats", [](Staff& s) { add<Clef>(s, 0, Clef::Flats, 3); }, "attributes", 1,
-     "<attributes><key number='1'><fifths>-3</fifths></key>"
-     "<clef number='1'><sign>G</sign><line>2</line></clef></attributes>"},
+    {"a treble clef with flats at the start is in the first attributes",
+     [](Staff& s) { add<Clef>(s, 0, Clef::Flats, 3); }, "attributes", 0,
+     "<attributes><divisions>96</divisions><key><fifths>-3</fifths></key>"
+     "<clef><sign>G</sign><line>2</line></clef></attributes>"},
     {"common time", [](Staff& s) { add<Beat>(s, 40, 0); }, "time", 0,
-     "<time number='1' symbol='common'><beats>4</beats><beat-type>4</beat-type></time>"},
+     "<time symbol='common'><beats>4</beats><beat-type>4</beat-type></time>"},
     {"six eight", [](Staff& s) { add<Beat>(s, 40, 8); }, "time", 0,
-     "<time number='1'><beats>6</beats><beat-type>8</beat-type></time>"},
+     "<time><beats>6</beats><beat-type>8</beat-type></time>"},
     {"a double bar ends its measure",
      [](Staff& s) {
          add<Note>(s, 50, 12, 64, 0);
@@ -181,7 +186,7 @@ const Case cases[] = {
      },
      "measure", 1,
      "<measure number='2'><note><pitch><step>B</step><octave>4</octave></pitch>"
-     "<duration>64</duration><voice>1</voice><type>quarter</type><staff>1</staff></note>"
+     "<duration>96</duration><voice>1</voice><type>quarter</type><staff>1</staff></note>"
      "</measure>"},
     {"a dynamic", [](Staff& s) { add<Dynamic>(s, 40, -2); }, "direction", 1,
      "<direction placement='below'><direction-type><dynamics><pp/></dynamics></direction-type>"
@@ -251,9 +256,9 @@ TEST(MusicXmlExportTest, AGrandStaffHasTwoStavesWithTheSameMeasures) {
         warnings, 2));
     EXPECT_EQ(document.elementsByTagName("staves").item(0).toElement().text().toStdString(), "2");
     EXPECT_EQ(canonical(document.elementsByTagName("backup").item(0).toElement()),
-              "<backup><duration>128</duration></backup>");
+              "<backup><duration>192</duration></backup>");
     EXPECT_EQ(canonical(document.elementsByTagName("forward").item(0).toElement()),
-              "<forward><duration>128</duration><voice>2</voice><staff>2</staff></forward>");
+              "<forward><duration>192</duration><voice>5</voice><staff>2</staff></forward>");
 }
 
 struct DamagedCase {
@@ -287,6 +292,295 @@ TEST(MusicXmlExportTest, CountsWhatItCannotHold) {
         EXPECT_EQ(warnings.shortenedTexts(), row.shortened);
         EXPECT_EQ(warnings.replacedValues(), row.replaced);
     }
+}
+
+/// The text of every element of that name, canonical, in the file's order.
+std::vector<std::string> allOf(const QDomDocument& document, const char* tag) {
+    std::vector<std::string> found;
+    const QDomNodeList nodes = document.elementsByTagName(tag);
+    for (int i = 0; i < nodes.count(); ++i)
+        found.push_back(canonical(nodes.item(i).toElement()));
+    return found;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(MelodyBuilder&)> build;
+    const char* tag;
+    std::vector<std::string> expected;
+};
+
+template <typename Kind, typename... Fields> std::unique_ptr<Kind> make(Fields... fields) {
+    return std::make_unique<Kind>(static_cast<std::int16_t>(fields)...);
+}
+
+const ShapeCase shapeCases[] = {
+    {"a grand staff's clefs and time stand in the one attributes before the first note",
+     [](MelodyBuilder& b) {
+         b.part(2).staff().add(make<Clef>(0, 1, 1)).add(make<Beat>(40, 5)).notes({60});
+         b.staff().add(make<Clef>(1, 1, 1)).add(make<Beat>(40, 5)).notes({60});
+     },
+     "attributes",
+     {"<attributes><divisions>96</divisions><key><fifths>1</fifths></key><time><beats>3</beats>"
+      "<beat-type>4</beat-type></time><staves>2</staves><clef number=1><sign>G</sign><line>2</line>"
+      "</clef><clef number=2><sign>F</sign><line>4</line></clef></attributes>"}},
+    {"an upbeat is an implicit measure 0",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 7)).notes({60}).add(make<Bar>(80, 0)).notes({100});
+     },
+     "measure",
+     {}},
+    {"notes of two lengths at one x are two voices",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Note>(60, 12, 128, 0)).add(make<Note>(60, 18, 64, 0));
+     },
+     "voice",
+     {"<voice>1</voice>", "<voice>2</voice>"}},
+    {"a rest before a note at its x is a voice of its own, no chord after it",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Rest>(60, 64, 0)).add(make<Note>(60, 12, 64, 0));
+     },
+     "voice",
+     {"<voice>1</voice>", "<voice>2</voice>"}},
+    {"a hairpin ending inside a held note stops there",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Note>(50, 12, 256, 0)).add(make<Note>(300, 12, 64, 0));
+         b.add(make<Hairpin>(50, 175, 1));
+     },
+     "offset",
+     {"<offset>192</offset>"}},
+    {"a new system starts with a print and restates no clef",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Clef>(1, 0, 0)).notes({60});
+         b.staff().add(make<Clef>(1, 0, 0)).notes({60});
+     },
+     "clef",
+     {"<clef><sign>F</sign><line>4</line></clef>"}},
+    {"an accidental stands where the page shows one",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<SharpNote>(60, 21, 64, 0)).add(make<Note>(80, 21, 64, 0));
+     },
+     "accidental",
+     {"<accidental>sharp</accidental>"}},
+};
+
+std::string exportedMelody(const std::function<void(MelodyBuilder&)>& build,
+                           ExportWarnings& warnings) {
+    Melody melody;
+    MelodyBuilder builder(melody);
+    build(builder);
+    return MusicXmlExport::write(melody, warnings);
+}
+
+TEST(MusicXmlExportTest, EachShapeThatReadersNeed) {
+    for (const ShapeCase& row : shapeCases) {
+        SCOPED_TRACE(row.name);
+        ExportWarnings warnings;
+        const QDomDocument document = parsed(exportedMelody(row.build, warnings));
+        if (row.expected.empty())
+            continue;
+        EXPECT_EQ(allOf(document, row.tag), row.expected);
+    }
+}
+
+TEST(MusicXmlExportTest, AnUpbeatIsImplicitAndTheNextMeasureIsTheFirst) {
+    ExportWarnings warnings;
+    const QDomDocument document = parsed(exportedMelody(
+        [](MelodyBuilder& b) {
+            b.part().staff().add(make<Beat>(40, 7)).notes({60}).add(make<Bar>(80, 0)).notes({100});
+        },
+        warnings));
+    const QDomNodeList measures = document.elementsByTagName("measure");
+    ASSERT_EQ(measures.count(), 2);
+    EXPECT_EQ(measures.item(0).toElement().attribute("implicit").toStdString(), "yes");
+    EXPECT_EQ(measures.item(0).toElement().attribute("number").toStdString(), "0");
+    EXPECT_FALSE(measures.item(1).toElement().hasAttribute("implicit"));
+    EXPECT_EQ(measures.item(1).toElement().attribute("number").toStdString(), "1");
+}
+
+TEST(MusicXmlExportTest, AFullFirstMeasureIsNoUpbeat) {
+    ExportWarnings warnings;
+    const QDomDocument document = parsed(exportedMelody(
+        [](MelodyBuilder& b) {
+            b.part().staff().add(make<Beat>(40, 3)).notes({60, 70}).add(make<Bar>(80, 0));
+            b.notes({100});
+        },
+        warnings));
+    const QDomElement first = document.elementsByTagName("measure").item(0).toElement();
+    EXPECT_FALSE(first.hasAttribute("implicit"));
+    EXPECT_EQ(first.attribute("number").toStdString(), "1");
+}
+
+TEST(MusicXmlExportTest, NeverAChordNoteAfterARest) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Melody melody;
+        buildRandomMelody(melody, seed);
+        ExportWarnings warnings;
+        const QDomDocument document = parsed(MusicXmlExport::write(melody, warnings));
+        const QDomNodeList notes = document.elementsByTagName("note");
+        for (int i = 1; i < notes.count(); ++i) {
+            const QDomElement note = notes.item(i).toElement();
+            if (note.firstChildElement("chord").isNull())
+                continue;
+            const QDomElement before = note.previousSiblingElement();
+            ASSERT_EQ(before.tagName().toStdString(), "note");
+            EXPECT_TRUE(before.firstChildElement("rest").isNull());
+            EXPECT_EQ(before.firstChildElement("duration").text(),
+                      note.firstChildElement("duration").text());
+        }
+    }
+}
+
+TEST(MusicXmlExportTest, WedgeNumbersStayWithinSixAndComeBackOnceStopped) {
+    struct Row {
+        const char* name;
+        int overlapping;
+        int dropped;
+    };
+    for (const Row& row : {Row{"six at once", 6, 0}, Row{"seven at once", 7, 1}}) {
+        SCOPED_TRACE(row.name);
+        ExportWarnings warnings;
+        const QDomDocument document = parsed(exportedMelody(
+            [&](MelodyBuilder& b) {
+                b.part().staff().notes({60, 80, 100, 120, 140, 160, 180, 200, 220});
+                for (int i = 0; i < row.overlapping; ++i)
+                    b.add(make<Hairpin>(60 + 2 * i, 150, 1));
+                // After they have stopped, number 1 is free again.
+                b.add(make<Hairpin>(180, 210, -1));
+            },
+            warnings));
+        std::vector<std::string> numbers;
+        const QDomNodeList wedges = document.elementsByTagName("wedge");
+        for (int i = 0; i < wedges.count(); ++i) {
+            const QDomElement wedge = wedges.item(i).toElement();
+            if (wedge.attribute("type") != "stop")
+                numbers.push_back(wedge.attribute("number").toStdString());
+        }
+        EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "1"}));
+        EXPECT_EQ(warnings.droppedHairpins(), row.dropped);
+    }
+}
+
+TEST(MusicXmlExportTest, SixteenPartsWhoseBarLinesNeverMeetGrowLinearly) {
+    // Part p has a bar line after every (p + 2) quarters: no two parts' lines meet but at the
+    // start. The score is measured by the part with the most bar lines.
+    auto build = [](int notes) {
+        return [notes](MelodyBuilder& b) {
+            for (int p = 0; p < 16; ++p) {
+                b.part().staff();
+                for (int n = 0; n < notes; ++n) {
+                    b.notes({40 + 30 * n});
+                    if ((n + 1) % (p + 2) == 0)
+                        b.add(make<Bar>(55 + 30 * n, 0));
+                }
+            }
+        };
+    };
+    std::vector<std::size_t> sizes;
+    for (const int notes : {8, 16}) {
+        ExportWarnings warnings;
+        const std::string text = exportedMelody(build(notes), warnings);
+        const QDomDocument document = parsed(text);
+        // The first part's bar lines cut its notes into measures of two quarters.
+        EXPECT_EQ(document.elementsByTagName("measure").count(), 16 * (notes / 2));
+        EXPECT_GT(warnings.hiddenBarLines(), 0);
+        sizes.push_back(text.size());
+    }
+    EXPECT_LT(sizes[1], 2 * sizes[0] + sizes[0] / 4);
+}
+
+TEST(MusicXmlExportTest, APartsNameBeyondAsciiIsWrittenAsUtf8) {
+    Melody melody;
+    MelodyBuilder(melody).part(1, "Fl\xf6te").staff().notes({60});
+    ExportWarnings warnings;
+    const QDomDocument document = parsed(MusicXmlExport::write(melody, warnings));
+    EXPECT_EQ(document.elementsByTagName("part-name").item(0).toElement().text().toStdString(),
+              "Fl\xc3\xb6te");
+    EXPECT_TRUE(warnings.empty()) << warnings.summary();
+}
+
+TEST(MusicXmlExportTest, AnMxlPathGetsTheScoreInAZipWithItsContainer) {
+    Melody melody;
+    buildRichMelody(melody);
+    ExportWarnings warnings;
+    const std::string text = MusicXmlExport::write(melody, warnings);
+    const TemporaryDirectory directory;
+    for (const char* name : {"tune.mxl", "TUNE.MXL"}) {
+        SCOPED_TRACE(name);
+        ExportWarnings again;
+        ASSERT_FALSE(MusicXmlExport::CreateFile(melody, directory / name, again));
+        const CommandOutput listing = runCommand("unzip -Z1 " + quoted(directory / name));
+        EXPECT_EQ(listing.text, "mimetype\nMETA-INF/container.xml\nscore.musicxml\n");
+        const CommandOutput score =
+            runCommand("unzip -p " + quoted(directory / name) + " score.musicxml");
+        EXPECT_EQ(score.text, text);
+        const CommandOutput container =
+            runCommand("unzip -p " + quoted(directory / name) + " META-INF/container.xml");
+        EXPECT_NE(container.text.find(R"(full-path="score.musicxml")"), std::string::npos);
+    }
+}
+
+TEST(MusicXmlExportTest, APlainPathGetsTheTextStreamedIntoTheFile) {
+    Melody melody;
+    // Long enough to be handed over in several pieces.
+    for (unsigned seed = 1; seed <= 3; ++seed)
+        buildRandomMelody(melody, seed);
+    ExportWarnings warnings;
+    const std::string text = MusicXmlExport::write(melody, warnings);
+    const TemporaryDirectory directory;
+    ExportWarnings again;
+    ASSERT_FALSE(MusicXmlExport::CreateFile(melody, directory / "tune.musicxml", again));
+    const std::vector<std::uint8_t> file = directory.bytes("tune.musicxml");
+    EXPECT_EQ(std::string(file.begin(), file.end()), text);
+}
+
+/// Every file of the tables above, the reader fixtures, the rich melody and random melodies is
+/// valid against the MusicXML 3.1 schema, which the importer's program carries.
+TEST(MusicXmlExportTest, EveryFileIsValidAgainstTheSchema) {
+    const TemporaryDirectory directory;
+    const CommandOutput extracted =
+        runCommand(quoted(SORVEN_PYTHON) + " " + quoted(SORVEN_EXTRACT_SCHEMA_SCRIPT) + " " +
+                   quoted(SORVEN_MSCORE) + " " + quoted(directory / "schema") + " 2>&1");
+    ASSERT_EQ(extracted.status, 0) << extracted.text;
+    std::vector<std::string> files;
+    auto keep = [&](const std::string& text) {
+        const std::string name = "f" + std::to_string(files.size()) + ".musicxml";
+        directory.write(name, text);
+        files.push_back(name);
+    };
+    ExportWarnings warnings;
+    for (const Case& row : cases)
+        keep(exported(row.build, warnings));
+    for (const DamagedCase& row : damagedCases)
+        keep(exported(row.build, warnings));
+    for (const ShapeCase& row : shapeCases)
+        keep(exportedMelody(row.build, warnings));
+    for (const ReaderFixture& fixture : readerFixtures()) {
+        Melody melody;
+        fixture.build(melody);
+        keep(MusicXmlExport::write(melody, warnings));
+    }
+    Melody rich;
+    buildRichMelody(rich);
+    keep(MusicXmlExport::write(rich, warnings));
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        Melody melody;
+        buildRandomMelody(melody, seed);
+        keep(MusicXmlExport::write(melody, warnings));
+    }
+    std::string command = "cd " + quoted(directory.path().string()) +
+                          " && xmllint --noout --nonet --schema schema/musicxml.xsd";
+    for (const std::string& file : files)
+        command += " " + file;
+    const CommandOutput checked = runCommand(command + " 2>&1");
+    EXPECT_EQ(checked.status, 0) << checked.text;
+    // One line a file.
+    std::size_t valid = 0;
+    for (std::size_t at = checked.text.find(" validates"); at != std::string::npos;
+         at = checked.text.find(" validates", at + 1))
+        ++valid;
+    EXPECT_EQ(valid, files.size()) << checked.text;
 }
 
 } // namespace
