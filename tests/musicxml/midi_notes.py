@@ -3,6 +3,8 @@
 each note its onset and length in quarter notes and its pitch. The second file's notes may
 sound longer than the first's (one plays two thirds of the written length, the other nearly
 all of it), so lengths are compared as written lengths within a tolerance.
+Notes of one pitch that overlap in a part (on two staves, say) are left out on both sides: one
+MIDI channel cannot tell them apart, and the importer's MIDI export merges them.
 Usage: midi_notes.py SORVEN.mid IMPORTED.mid; exit status 1 with the differences."""
 
 import sys
@@ -30,8 +32,30 @@ def notes(path):
     return [sorted(parts[channel]) for channel in sorted(parts)]
 
 
+def overlapping(part):
+    """The spans, by pitch, where notes of that pitch overlap in the part."""
+    spans = []
+    by_pitch = {}
+    for onset, pitch, length in part:
+        by_pitch.setdefault(pitch, []).append((onset, onset + length * 1.5))
+    for pitch, notes_of_pitch in by_pitch.items():
+        notes_of_pitch.sort()
+        for (a_start, a_end), (b_start, b_end) in zip(notes_of_pitch, notes_of_pitch[1:]):
+            if b_start < a_end:
+                spans.append((pitch, a_start, max(a_end, b_end)))
+    return spans
+
+
+def without(part, spans):
+    return [n for n in part
+            if not any(n[1] == pitch and start - 0.01 <= n[0] < end for pitch, start, end in spans)]
+
+
 def main():
     ours, theirs = notes(sys.argv[1]), notes(sys.argv[2])
+    for index in range(min(len(ours), len(theirs))):
+        spans = overlapping(ours[index])
+        ours[index], theirs[index] = without(ours[index], spans), without(theirs[index], spans)
     faults = []
     if len(ours) != len(theirs):
         faults.append(f"{len(ours)} parts against {len(theirs)}")
