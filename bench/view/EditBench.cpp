@@ -44,6 +44,7 @@ class NullSurface final : public Surface {
     void rectangle(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
     Colour selectBrush(Colour brush) override { return brush; }
     void invertRect(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+    void fillPolygon(std::span<const Vertex>) override {}
     void fillSolid(std::int16_t, std::int16_t, std::int16_t, std::int16_t, Colour) override {}
     void text(std::int16_t, std::int16_t, std::string_view) override {}
     void textFromCurrentPosition(std::string_view) override {}

@@ -3,9 +3,11 @@
 #include "platform/Colour.h"
 #include "platform/Picture.h"
 #include "platform/Size.h"
+#include "platform/Vertex.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 /// What symbols, painters and the printout draw on: a window being painted, a printer
@@ -40,6 +42,11 @@ class Surface {
     /// Inverts every pixel of the rectangle (black becomes white and back).
     virtual void invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
                             std::int16_t height) = 0;
+    /// Fills the polygon through the vertices in black, by the non-zero winding rule, without
+    /// an outline; the brush is neither used nor changed. At one device pixel to a unit on a
+    /// screen or image it covers exactly the pixels whose centres lie inside; zoomed, scaled
+    /// or on a page its edges are smooth. Fewer than three vertices draw nothing.
+    virtual void fillPolygon(std::span<const Vertex> vertices) = 0;
     /// Fills the rectangle with the colour, outline included; the current brush is kept.
     virtual void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                            Colour colour) = 0;

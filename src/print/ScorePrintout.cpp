@@ -1,9 +1,10 @@
 #include "print/ScorePrintout.h"
 
+#include "layout/PartLayout.h"
+#include "layout/StaffMarks.h"
 #include "model/Melody.h"
 #include "platform/Surface.h"
-#include "symbols/ContinuousObject.h"
-#include "symbols/PointObject.h"
+#include "symbols/SurfaceMarks.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,7 +14,6 @@ namespace {
 
 /// The systems of each page hold at most this many staves.
 constexpr int MaxStavesPerPage = 8;
-constexpr int LineDistance = 6;
 constexpr std::int16_t HeaderX = 4;
 constexpr std::int16_t HeaderY = 2;
 
@@ -37,37 +37,6 @@ Size logicalPage(Size device, std::int16_t staffWidth) {
 
 std::int16_t clampedCount(int pages) {
     return std::int16_t(std::min<int>(pages, std::numeric_limits<std::int16_t>::max()));
-}
-
-void line(Surface& surface, int x1, int y1, int x2, int y2) {
-    surface.moveTo(std::int16_t(x1), std::int16_t(y1));
-    surface.lineTo(std::int16_t(x2), std::int16_t(y2));
-}
-
-void drawStaffLines(Surface& surface, const Staff& staff, std::int16_t top) {
-    for (int k = 0; k < 5; ++k) {
-        const int y = top + k * LineDistance;
-        line(surface, staff.left(), y, staff.left() + staff.width(), y);
-    }
-}
-
-/// 0 alone in its system, else 1 for the first, 3 for the last and 2 for a middle staff.
-std::int16_t groupPosition(int index, int multiplicity) {
-    if (multiplicity == 1)
-        return 0;
-    if (index % multiplicity == 0)
-        return 1;
-    if ((index + 1) % multiplicity == 0)
-        return 3;
-    return 2;
-}
-
-void drawSymbols(Surface& surface, const Staff& staff, std::int16_t top, std::int16_t spacing,
-                 std::int16_t group) {
-    for (const PointObject& symbol : staff.pointObjects())
-        symbol.draw(surface, staff.left(), top, spacing, group);
-    for (const ContinuousObject& symbol : staff.continuousObjects())
-        symbol.draw(surface, staff.left(), top, spacing, group);
 }
 
 } // namespace
@@ -153,7 +122,7 @@ void ScorePrintout::renderPage(Surface& surface, int pageNumber, Size, const Ban
     surface.setScale(page, surface.deviceSize());
     if (where->page == 1)
         surface.text(HeaderX, HeaderY, "Part " + std::to_string(where->part + 1));
-    drawPage(surface, m_melody.parts().at(where->part), where->page, *m_pageHeight);
+    drawPage(surface, std::int16_t(where->part), where->page, *m_pageHeight);
 }
 
 bool ScorePrintout::hasMorePages() {
@@ -163,32 +132,29 @@ bool ScorePrintout::hasMorePages() {
     return m_pagesRemaining > 0;
 }
 
-void ScorePrintout::drawPage(Surface& surface, const Part& part, int page, int pageHeight) const {
+void ScorePrintout::drawPage(Surface& surface, std::int16_t partIndex, int page,
+                             int pageHeight) const {
+    const PartLayout layout(m_melody, partIndex);
+    const Part& part = layout.part();
     const std::vector<int> starts = pageStarts(part, pageHeight);
-    const auto& staves = part.staves();
-    const int count = staves.count();
     const int first = starts[std::size_t(page - 1)];
-    const int end = std::size_t(page) < starts.size() ? starts[std::size_t(page)] : count;
+    const int end = std::size_t(page) < starts.size() ? starts[std::size_t(page)] : layout.count();
     // Later pages have no header line, so their first staff moves up to the top edge.
     const int offset = pageOffset(part, page, first);
 
-    const int m = validMultiplicity(part.multiplicity());
-    const int pixelsPerStaff = m_melody.pixelsPerStaff();
+    const int m = layout.multiplicity();
+    SurfaceMarks sink(surface);
     std::int16_t systemTop = 0;
     for (int i = first; i < end; ++i) {
-        const Staff& staff = staves.at(i);
-        const auto top = std::int16_t(staff.top() - offset);
-        drawStaffLines(surface, staff, top);
-        const auto spacing =
-            std::int16_t(i + 1 < count ? staves.at(i + 1).top() - staff.top() : pixelsPerStaff);
-        drawSymbols(surface, staff, top, spacing, groupPosition(i, m));
+        PlacedStaff placed = layout.at(i);
+        placed.place.top = std::int16_t(placed.place.top - offset);
+        const StaffMarks marks(part.staves().at(i), placed);
+        marks.emitLines(sink);
+        marks.emitSymbols(sink);
         if (i % m == 0)
-            systemTop = top;
-        if ((i + 1) % m == 0) {
-            const int bottom = top + Staff::Height;
-            const int right = staff.left() + staff.width() - 1;
-            line(surface, staff.left(), systemTop, staff.left(), bottom);
-            line(surface, right, systemTop, right, bottom);
-        }
+            systemTop = placed.place.top;
+        if ((i + 1) % m == 0)
+            StaffMarks::emitClosingLines(sink, placed.linesLeft, placed.right() - 1, systemTop,
+                                         placed.place.top + Staff::Height);
     }
 }

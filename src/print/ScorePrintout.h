@@ -72,7 +72,7 @@ class ScorePrintout final : public TPrintout {
     [[nodiscard]] std::int16_t pagesRemaining() const { return m_pagesRemaining; }
 
   private:
-    void drawPage(Surface& surface, const Part& part, int page, int pageHeight) const;
+    void drawPage(Surface& surface, std::int16_t partIndex, int page, int pageHeight) const;
 
     const Melody& m_melody;
     std::int16_t m_pagesRemaining;

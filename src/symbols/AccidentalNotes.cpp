@@ -20,14 +20,14 @@ void FlatNote::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
     a = static_cast<std::int16_t>(a - 1);
 }
 
-void SharpNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
-    drawSign(surface, "B_SHARP", "B_SHARPUP", 3, x, y);
+void SharpNote::drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const {
+    drawSign(sink, "B_SHARP", "B_SHARPUP", 3, x, y);
 }
 
-void NaturalNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
-    drawSign(surface, "B_NATURAL", "B_NATURALUP", 3, x, y);
+void NaturalNote::drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const {
+    drawSign(sink, "B_NATURAL", "B_NATURALUP", 3, x, y);
 }
 
-void FlatNote::drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const {
-    drawSign(surface, "B_FLAT", "B_FLATUP", 1, x, y);
+void FlatNote::drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const {
+    drawSign(sink, "B_FLAT", "B_FLATUP", 1, x, y);
 }

@@ -10,7 +10,7 @@ class SharpNote final : public NoteBase {
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "SharpNote"; }
-    void drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const override;
+    void drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const override;
 
   private:
     [[nodiscard]] RecordTag recordTag() const override { return RecordTag::SharpNote; }
@@ -25,7 +25,7 @@ class NaturalNote final : public NoteBase {
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "NaturalNote"; }
-    void drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const override;
+    void drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const override;
 
   private:
     [[nodiscard]] RecordTag recordTag() const override { return RecordTag::NaturalNote; }
@@ -39,7 +39,7 @@ class FlatNote final : public NoteBase {
     void midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b,
                   std::int16_t& c) const override;
     [[nodiscard]] std::string_view kindName() const override { return "FlatNote"; }
-    void drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const override;
+    void drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const override;
 
   private:
     [[nodiscard]] RecordTag recordTag() const override { return RecordTag::FlatNote; }

@@ -3,8 +3,8 @@
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
 #include "model/RecordTag.h"
-#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
+#include "symbols/MarkSink.h"
 
 #include <array>
 #include <cassert>
@@ -54,24 +54,23 @@ void Clef::listFields(FieldSink& sink) const {
     sink.field("keySignatureCount", m_keySignatureCount);
 }
 
-void Clef::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
-                std::int16_t) const {
+void Clef::emitMarks(MarkSink& sink, const StaffPlace& place) const {
     switch (m_clefKind) {
     case Treble:
         // The G clef reaches above and below the staff; its cell is taller than the others.
-        drawPicture(surface, "B_KEYSOL_BIG", cellLeft(staffLeft), staffTop - 8, CellWidth, 45);
+        drawPicture(sink, "B_KEYSOL_BIG", cellLeft(place.left), place.top - 8, CellWidth, 45);
         break;
     case Bass:
-        drawPicture(surface, "B_KEYFA", cellLeft(staffLeft), staffTop + 2);
+        drawPicture(sink, "B_KEYFA", cellLeft(place.left), place.top + 2);
         break;
     default:
         break;
     }
-    drawKeySignature(surface, static_cast<std::int16_t>(staffLeft + x() + 4),
-                     static_cast<std::int16_t>(staffTop - 7));
+    drawKeySignature(sink, static_cast<std::int16_t>(place.left + x() + 4),
+                     static_cast<std::int16_t>(place.top - 7));
 }
 
-void Clef::drawKeySignature(Surface& surface, std::int16_t x, std::int16_t y) const {
+void Clef::drawKeySignature(MarkSink& sink, std::int16_t x, std::int16_t y) const {
     std::string_view base;
     int top = y;
     switch (m_keySignatureType) {
@@ -91,7 +90,7 @@ void Clef::drawKeySignature(Surface& surface, std::int16_t x, std::int16_t y) co
     if (m_clefKind == Bass)
         top += 6;
     const std::string name = std::string(base) + "_" + std::to_string(m_keySignatureCount);
-    drawPicture(surface, name, x + 3, top, 60, 32);
+    drawPicture(sink, name, x + 3, top, 60, 32);
 }
 
 void Beat::printOn(ByteBuffer& out) const {
@@ -105,16 +104,15 @@ void Beat::listFields(FieldSink& sink) const {
     sink.field("beatKind", m_beatKind);
 }
 
-void Beat::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
-                std::int16_t) const {
+void Beat::emitMarks(MarkSink& sink, const StaffPlace& place) const {
     static constexpr std::array<std::string_view, 9> pictures{
         "B_BEATC",  "B_BEATCBAR", "B_BEAT28", "B_BEAT24", "B_BEAT38",
         "B_BEAT34", "B_BEAT48",   "B_BEAT44", "B_BEAT68",
     };
     if (m_beatKind < 0 || static_cast<std::size_t>(m_beatKind) >= pictures.size())
         return;
-    drawPicture(surface, pictures[static_cast<std::size_t>(m_beatKind)], cellLeft(staffLeft),
-                staffTop + 4);
+    drawPicture(sink, pictures[static_cast<std::size_t>(m_beatKind)], cellLeft(place.left),
+                place.top + 4);
 }
 
 namespace {
@@ -160,31 +158,30 @@ void Bar::listFields(FieldSink& sink) const {
     sink.field("barKind", m_barKind);
 }
 
-void Bar::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-               std::int16_t staffSpacing, std::int16_t groupPosition) const {
-    const Colour previousBrush = surface.selectBrush(Colour::Black);
-    const bool reachesNextStaff = groupPosition == 1 || groupPosition == 2;
-    const int top = staffTop;
-    const int bottom = staffTop + (reachesNextStaff ? staffSpacing : 24);
-    const int column = staffLeft + x();
+void Bar::emitMarks(MarkSink& sink, const StaffPlace& place) const {
+    const Colour previousBrush = sink.fill(Colour::Black);
+    const bool reachesNextStaff = place.groupPosition == 1 || place.groupPosition == 2;
+    const int top = place.top;
+    const int bottom = place.top + (reachesNextStaff ? place.spacing : 24);
+    const int column = place.left + x();
     switch (m_barKind) {
     case SingleBar:
-        drawLine(surface, column, top, column, bottom);
+        drawLine(sink, column, top, column, bottom);
         break;
     case DoubleBar:
-        drawLine(surface, column - 2, top, column - 2, bottom);
-        drawLine(surface, column + 2, top, column + 2, bottom);
+        drawLine(sink, column - 2, top, column - 2, bottom);
+        drawLine(sink, column + 2, top, column + 2, bottom);
         break;
     case StartBar:
-        drawRectangle(surface, column, top, column + 4, bottom);
-        drawLine(surface, column + 6, top, column + 6, bottom);
+        drawRectangle(sink, column, top, column + 4, bottom);
+        drawLine(sink, column + 6, top, column + 6, bottom);
         break;
     case EndBar:
-        drawRectangle(surface, column - 3, top, column + 1, bottom);
-        drawLine(surface, column - 6, top, column - 6, bottom);
+        drawRectangle(sink, column - 3, top, column + 1, bottom);
+        drawLine(sink, column - 6, top, column - 6, bottom);
         break;
     default:
         break;
     }
-    surface.selectBrush(previousBrush);
+    sink.fill(previousBrush);
 }

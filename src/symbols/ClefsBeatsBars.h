@@ -39,12 +39,11 @@ class Clef final : public PointObject {
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
     /// The clef's glyph (none for a kind other than treble or bass), then the key signature.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
     /// The key signature's picture, drawn as beside a treble clef and 6 pixels lower beside a
     /// bass clef; (x, y) is 4 pixels right of the clef's x and 7 above the staff's top.
     /// Nothing without a signature, or for a count that has no picture.
-    virtual void drawKeySignature(Surface& surface, std::int16_t x, std::int16_t y) const;
+    virtual void drawKeySignature(MarkSink& sink, std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_clefKind;
@@ -64,8 +63,7 @@ class Beat final : public PointObject {
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
     /// The picture of the beatKind; nothing for a kind outside 0 to 8.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:
     std::int16_t m_beatKind;
@@ -98,8 +96,7 @@ class Bar final : public PointObject {
     /// Lines and filled rectangles from the staff's top line down to its bottom line, or on
     /// to the next staff's top for the first and middle staves of a system (groupPosition 1
     /// and 2). Rectangles are filled black; the previous brush is selected again afterwards.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:
     [[nodiscard]] bool standsAtAnEnd() const;

@@ -2,8 +2,8 @@
 
 #include "model/ByteBuffer.h"
 #include "model/RecordTag.h"
-#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
+#include "symbols/MarkSink.h"
 
 #include <string_view>
 
@@ -18,8 +18,7 @@ void Dynamic::listFields(FieldSink& sink) const {
     sink.field("level", m_level);
 }
 
-void Dynamic::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-                   std::int16_t staffSpacing, std::int16_t) const {
+void Dynamic::emitMarks(MarkSink& sink, const StaffPlace& place) const {
     std::string_view picture;
     switch (m_level) {
     case 1:
@@ -37,7 +36,7 @@ void Dynamic::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffT
     default:
         return;
     }
-    drawPicture(surface, picture, cellLeft(staffLeft), staffTop + staffSpacing / 2 - 8);
+    drawPicture(sink, picture, cellLeft(place.left), place.top + place.spacing / 2 - 8);
 }
 
 void Hairpin::printOn(ByteBuffer& out) const {
@@ -53,13 +52,15 @@ void Hairpin::listFields(FieldSink& sink) const {
     sink.field("direction", m_direction);
 }
 
-void Hairpin::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-                   std::int16_t staffSpacing, std::int16_t) const {
-    const int middle = staffTop + staffSpacing / 2;
+void Hairpin::emitMarks(MarkSink& sink, const StaffPlace& place) const {
+    const int middle = place.top + place.spacing / 2;
     const bool crescendo = m_direction == 1;
-    const int open = staffLeft + (crescendo ? xEnd() : xStart());
-    const int point = staffLeft + (crescendo ? xStart() : xEnd());
-    surface.moveTo(static_cast<std::int16_t>(open), static_cast<std::int16_t>(middle + 4));
-    surface.lineTo(static_cast<std::int16_t>(point), static_cast<std::int16_t>(middle + 8));
-    surface.lineTo(static_cast<std::int16_t>(open), static_cast<std::int16_t>(middle + 12));
+    const int open = place.left + (crescendo ? xEnd() : xStart());
+    const int point = place.left + (crescendo ? xStart() : xEnd());
+    const Vertex points[] = {
+        {static_cast<std::int16_t>(open), static_cast<std::int16_t>(middle + 4)},
+        {static_cast<std::int16_t>(point), static_cast<std::int16_t>(middle + 8)},
+        {static_cast<std::int16_t>(open), static_cast<std::int16_t>(middle + 12)},
+    };
+    sink.lines(points);
 }

@@ -19,8 +19,7 @@ class Dynamic final : public PointObject {
     void listFields(FieldSink& sink) const override;
     /// The level's picture centred on x, its cell's top 8 pixels above half the staff
     /// spacing below the staff's top; nothing for another level.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:
     std::int16_t m_level;
@@ -39,8 +38,7 @@ class Hairpin final : public ContinuousObject {
     void listFields(FieldSink& sink) const override;
     /// Two lines from the open end 8 pixels high to the point, 4 to 12 pixels below half the
     /// staff spacing: open at xEnd for a crescendo, at xStart otherwise.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:
     std::int16_t m_direction;

@@ -7,7 +7,9 @@
 
 class ByteBuffer;
 class FieldSink;
+class MarkSink;
 class Surface;
+struct StaffPlace;
 
 /// The placement flags of the kinds.
 struct PlacementFlags {
@@ -41,11 +43,15 @@ class MusicObject : public Object {
                                          StaffClassMask);
     }
 
-    /// Draws the symbol for a staff whose left end is at staffLeft and top line at staffTop.
-    /// staffSpacing reaches the next staff of the part; groupPosition is 0 in a one-staff
-    /// system, else 1, 2 or 3 for the first, a middle or the last staff of the system.
-    virtual void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-                      std::int16_t staffSpacing, std::int16_t groupPosition) const = 0;
+    /// The symbol's marks for a staff placed at `place`, in drawing order: where its pictures,
+    /// lines and texts go is the kind's own affair, where its staff stands the layout's.
+    virtual void emitMarks(MarkSink& sink, const StaffPlace& place) const = 0;
+    /// Draws the symbol's marks on the surface at once, for a staff whose left end is at
+    /// staffLeft and top line at staffTop. staffSpacing reaches the next staff of the part;
+    /// groupPosition is 0 in a one-staff system, else 1, 2 or 3 for the first, a middle or the
+    /// last staff of the system.
+    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
+              std::int16_t staffSpacing, std::int16_t groupPosition) const;
 
     /// Appends the symbol's record for the clipboard: the very bytes `printOn` writes to a file.
     void writeToBuffer(ByteBuffer& out) const { printOn(out); }
@@ -63,15 +69,15 @@ class MusicObject : public Object {
 
     explicit MusicObject(std::int16_t placementFlags) : m_placementFlags(placementFlags) {}
 
-    /// Combines the top-left width x height area of the named picture with the surface at
+    /// Combines the top-left width x height area of the named picture with what is there at
     /// (x, y) by AND; a name the artwork does not have draws nothing.
-    static void drawPicture(Surface& surface, std::string_view name, int x, int y,
+    static void drawPicture(MarkSink& sink, std::string_view name, int x, int y,
                             int width = CellWidth, int height = CellHeight);
     /// A line with the current pen, without its end point.
-    static void drawLine(Surface& surface, int x1, int y1, int x2, int y2);
+    static void drawLine(MarkSink& sink, int x1, int y1, int x2, int y2);
     /// Outlined with the pen and filled with the current brush, without its right and bottom
     /// edges.
-    static void drawRectangle(Surface& surface, int x1, int y1, int x2, int y2);
+    static void drawRectangle(MarkSink& sink, int x1, int y1, int x2, int y2);
 
   private:
     std::int16_t m_placementFlags;

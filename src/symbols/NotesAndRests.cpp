@@ -3,9 +3,9 @@
 #include "model/ByteBuffer.h"
 #include "model/FloorDivide.h"
 #include "model/RecordTag.h"
-#include "platform/Surface.h"
 #include "symbols/Diatonic.h"
 #include "symbols/FieldSink.h"
+#include "symbols/MarkSink.h"
 
 #include <algorithm>
 #include <array>
@@ -114,45 +114,44 @@ void NoteBase::listFields(FieldSink& sink) const {
     sink.field("dots", m_dots);
 }
 
-void NoteBase::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
-                    std::int16_t) const {
-    const int column = staffLeft + x();
+void NoteBase::emitMarks(MarkSink& sink, const StaffPlace& place) const {
+    const int column = place.left + x();
     // Ledger lines every 6 pixels from one line beyond the staff out to the head, standing out
     // by 3 pixels on both sides of a filled head (columns -4 to 3) and 2 of a whole one.
     for (int k = -6; k >= m_y; k -= 6)
-        drawLine(surface, column - 7, staffTop + k, column + 7, staffTop + k);
+        drawLine(sink, column - 7, place.top + k, column + 7, place.top + k);
     for (int k = 30; k <= m_y; k += 6)
-        drawLine(surface, column - 7, staffTop + k, column + 7, staffTop + k);
+        drawLine(sink, column - 7, place.top + k, column + 7, place.top + k);
 
-    const int left = cellLeft(staffLeft);
-    const int top = staffTop + m_y - headRow(m_duration, stemUp());
+    const int left = cellLeft(place.left);
+    const int top = place.top + m_y - headRow(m_duration, stemUp());
     if (const NotePictures* pictures = rowFor(notePictures, m_duration))
-        drawPicture(surface, stemUp() ? pictures->stemUp : pictures->stemDown, left, top);
-    drawAccidental(surface, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 1));
+        drawPicture(sink, stemUp() ? pictures->stemUp : pictures->stemDown, left, top);
+    drawAccidental(sink, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 1));
     if (m_dots == 1)
-        drawDot(surface, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top - 1));
+        drawDot(sink, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top - 1));
 }
 
-void NoteBase::drawDot(Surface& surface, std::int16_t x, std::int16_t y) const {
+void NoteBase::drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const {
     // The whole note shares the rests' dot picture, brought back to the note's own cell.
     if (m_duration == WholeNote) {
-        drawPicture(surface, restDot, x, y + 1);
+        drawPicture(sink, restDot, x, y + 1);
         return;
     }
-    drawPicture(surface, stemUp() ? "B_DOTUP" : "B_DOTDOWN", x, y);
+    drawPicture(sink, stemUp() ? "B_DOTUP" : "B_DOTDOWN", x, y);
 }
 
-void NoteBase::drawSign(Surface& surface, std::string_view name, std::string_view upName,
+void NoteBase::drawSign(MarkSink& sink, std::string_view name, std::string_view upName,
                         int wholeNoteDrop, std::int16_t x, std::int16_t y) const {
     if (m_duration == WholeNote) {
-        drawPicture(surface, name, x, y + wholeNoteDrop);
+        drawPicture(sink, name, x, y + wholeNoteDrop);
         return;
     }
     if (stemUp()) {
-        drawPicture(surface, upName, x, y);
+        drawPicture(sink, upName, x, y);
         return;
     }
-    drawPicture(surface, name, x, y - 3);
+    drawPicture(sink, name, x, y - 3);
 }
 
 void Rest::midiInfo(std::int16_t& kind, std::int16_t& a, std::int16_t& b, std::int16_t&) const {
@@ -174,24 +173,23 @@ void Rest::listFields(FieldSink& sink) const {
     sink.field("dots", m_dots);
 }
 
-void Rest::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
-                std::int16_t) const {
-    const int column = staffLeft + x();
+void Rest::emitMarks(MarkSink& sink, const StaffPlace& place) const {
+    const int column = place.left + x();
     if (m_duration == WholeNote || m_duration == HalfNote) {
-        const int top = staffTop + (m_duration == WholeNote ? 7 : 10);
-        // The black brush fills the bar: with the surface's own white one, a printer whose
+        const int top = place.top + (m_duration == WholeNote ? 7 : 10);
+        // The black brush fills the bar: with a surface's own white one, a printer whose
         // units are several dots high shows only the outline.
-        const Colour previousBrush = surface.selectBrush(Colour::Black);
-        drawRectangle(surface, column - 5, top, column + 5, top + 2);
-        surface.selectBrush(previousBrush);
+        const Colour previousBrush = sink.fill(Colour::Black);
+        drawRectangle(sink, column - 5, top, column + 5, top + 2);
+        sink.fill(previousBrush);
     } else if (const RestPicture* picture = rowFor(restPictures, m_duration)) {
-        drawPicture(surface, picture->name, cellLeft(staffLeft), staffTop + 2);
+        drawPicture(sink, picture->name, cellLeft(place.left), place.top + 2);
     }
     if (m_dots == 1)
-        drawDot(surface, static_cast<std::int16_t>(cellLeft(staffLeft)),
-                static_cast<std::int16_t>(staffTop - 2));
+        drawDot(sink, static_cast<std::int16_t>(cellLeft(place.left)),
+                static_cast<std::int16_t>(place.top - 2));
 }
 
-void Rest::drawDot(Surface& surface, std::int16_t x, std::int16_t y) const {
-    drawPicture(surface, restDot, x, y);
+void Rest::drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const {
+    drawPicture(sink, restDot, x, y);
 }

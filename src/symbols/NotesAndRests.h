@@ -34,12 +34,11 @@ class NoteBase : public PointObject {
     /// Ledger lines, the picture of the duration with its stem, the accidental and, with
     /// exactly one dot, the dot. A duration that has no picture still gets its accidental
     /// and dot, placed as for a head with a stem.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const final;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const final;
     /// The dot beside the head; (x, y) is the corner of the note's picture one pixel up.
-    virtual void drawDot(Surface& surface, std::int16_t x, std::int16_t y) const;
+    virtual void drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const;
     /// The sign left of the head; (x, y) is the corner of the note's picture one pixel down.
-    virtual void drawAccidental(Surface& surface, std::int16_t x, std::int16_t y) const = 0;
+    virtual void drawAccidental(MarkSink& sink, std::int16_t x, std::int16_t y) const = 0;
 
   protected:
     /// The record tag that tells the note's class.
@@ -47,8 +46,8 @@ class NoteBase : public PointObject {
     /// Draws an accidental's picture for `drawAccidental`: `name` beside a whole note, moved
     /// down by wholeNoteDrop, or beside a stem-down head, 3 pixels up; `upName` beside a
     /// stem-up head, at the point itself.
-    void drawSign(Surface& surface, std::string_view name, std::string_view upName,
-                  int wholeNoteDrop, std::int16_t x, std::int16_t y) const;
+    void drawSign(MarkSink& sink, std::string_view name, std::string_view upName, int wholeNoteDrop,
+                  std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_y;
@@ -62,7 +61,7 @@ class Note final : public NoteBase {
     using NoteBase::NoteBase;
 
     [[nodiscard]] std::string_view kindName() const override { return "Note"; }
-    void drawAccidental(Surface&, std::int16_t, std::int16_t) const override {}
+    void drawAccidental(MarkSink&, std::int16_t, std::int16_t) const override {}
 
   private:
     [[nodiscard]] RecordTag recordTag() const override { return RecordTag::Note; }
@@ -87,10 +86,9 @@ class Rest final : public PointObject {
     void listFields(FieldSink& sink) const override;
     /// A whole or half rest is a bar hanging from the second line or sitting on the middle
     /// one; the shorter ones are pictures. Then the dot, with exactly one.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
     /// The dot at the corner (x, y) of its cell.
-    virtual void drawDot(Surface& surface, std::int16_t x, std::int16_t y) const;
+    virtual void drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const;
 
   private:
     std::int16_t m_duration;

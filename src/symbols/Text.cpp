@@ -2,8 +2,8 @@
 
 #include "model/ByteBuffer.h"
 #include "model/RecordTag.h"
-#include "platform/Surface.h"
 #include "symbols/FieldSink.h"
+#include "symbols/MarkSink.h"
 
 #include <algorithm>
 
@@ -27,10 +27,9 @@ void Text::listFields(FieldSink& sink) const {
     sink.textField("text", m_text);
 }
 
-void Text::draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop, std::int16_t,
-                std::int16_t) const {
+void Text::emitMarks(MarkSink& sink, const StaffPlace& place) const {
     if (m_text.empty())
         return;
-    surface.text(static_cast<std::int16_t>(staffLeft + x()),
-                 static_cast<std::int16_t>(staffTop + m_yOffset), m_text);
+    sink.text(static_cast<std::int16_t>(place.left + x()),
+              static_cast<std::int16_t>(place.top + m_yOffset), m_text);
 }

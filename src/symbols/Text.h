@@ -23,8 +23,7 @@ class Text final : public PointObject {
     void listFields(FieldSink& sink) const override;
     /// The text in the surface's font with its top-left corner at (staffLeft + x,
     /// staffTop + yOffset), over what is there; an empty text draws nothing.
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override;
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:
     std::int16_t m_yOffset;

@@ -1,9 +1,10 @@
 #include "view/EditPainter.h"
 
+#include "layout/PartLayout.h"
+#include "layout/StaffMarks.h"
 #include "model/Melody.h"
 #include "platform/Surface.h"
-#include "symbols/ContinuousObject.h"
-#include "symbols/PointObject.h"
+#include "symbols/SurfaceMarks.h"
 #include "view/BlockSelection.h"
 #include "view/ScoreLayout.h"
 #include "view/Scrolling.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int staffLineSpacing = 6;
-constexpr int staffLineCount = 5;
 /// The band a staff takes: its 24 pixels and the bottom line's row.
 constexpr int staffBand = Staff::Height + 1;
 
@@ -33,40 +32,8 @@ constexpr int markerOverhang = 12;
     return width > 0 && client.width > 0 && top > -Staff::Height && top < client.height;
 }
 
-/// Draws the staff's five lines with its top line at `top`, when the staff lies in the window
-/// scrolled down by `scrollY`; answers whether it does.
-[[nodiscard]] bool DrawStaffLines(Surface& surface, const Staff& staff, int top, int scrollY,
-                                  Size client) {
-    if (!staffInWindow(top - scrollY, staff.width(), client))
-        return false;
-    for (int k = 0; k < staffLineCount; ++k) {
-        const auto y = static_cast<std::int16_t>(top + k * staffLineSpacing);
-        surface.moveTo(staff.left(), y);
-        surface.lineTo(static_cast<std::int16_t>(staff.left() + staff.width()), y);
-    }
-    return true;
-}
-
-/// 0 for the only staff of its system, else 1, 2 or 3 for the first, a middle or the last.
-[[nodiscard]] std::int16_t groupPosition(int indexInSystem, int multiplicity) {
-    if (multiplicity == 1)
-        return 0;
-    if (indexInSystem == multiplicity - 1)
-        return 3;
-    return indexInSystem == 0 ? 1 : 2;
-}
-
-void drawSymbols(Surface& surface, const Staff& staff, std::int16_t left, std::int16_t top,
-                 std::int16_t spacing, std::int16_t group) {
-    for (const PointObject& symbol : staff.pointObjects())
-        symbol.draw(surface, left, top, spacing, group);
-    for (const ContinuousObject& symbol : staff.continuousObjects())
-        symbol.draw(surface, left, top, spacing, group);
-}
-
-void verticalLine(Surface& surface, int x, int top, int bottom) {
-    surface.moveTo(static_cast<std::int16_t>(x), static_cast<std::int16_t>(top));
-    surface.lineTo(static_cast<std::int16_t>(x), static_cast<std::int16_t>(bottom));
+[[nodiscard]] bool staffInWindow(const PlacedStaff& placed, int scrollY, Size client) {
+    return staffInWindow(placed.place.top - scrollY, placed.width, client);
 }
 
 } // namespace
@@ -90,10 +57,10 @@ std::optional<VisibleSystems> EditPainter::Paint(Surface& surface, ScrollUnits s
 }
 
 VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Size client) const {
-    const Part& part = m_melody.parts().at(m_melody.currentPart());
-    const int m = part.multiplicity();
-    const ObjectList<Staff>& staves = part.staves();
-    const int n = staves.count();
+    const PartLayout layout(m_melody, m_melody.currentPart());
+    const int m = layout.multiplicity();
+    const int n = layout.count();
+    SurfaceMarks sink(surface);
     // A system's closing lines run from its first staff's top to its last staff's bottom;
     // where either lies outside the window they run to the edge of the score instead.
     // Stand-ins for a first staff above the window and a last staff below it: below, the top
@@ -106,37 +73,34 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
     int systemBottom = belowView;
     bool systemShown = false;
     for (int i = 0; i < n; ++i) {
-        const Staff& staff = staves.at(i);
+        const PlacedStaff placed = layout.at(i);
         if (i % m == 0) {
             systemTop = aboveView;
             systemBottom = belowView;
             systemShown = false;
         }
-        if (DrawStaffLines(surface, staff, staff.top(), scrollY, client)) {
+        if (staffInWindow(placed, scrollY, client)) {
+            const StaffMarks marks(layout.part().staves().at(i), placed);
+            marks.emitLines(sink);
             systemShown = true;
             if (firstEnd == 0)
                 firstEnd = i + m;
             lastEnd = i + m;
             if (i % m == 0)
-                systemTop = staff.top();
+                systemTop = placed.place.top;
             if ((i + 1) % m == 0)
-                systemBottom = staff.top();
-            const int spacing =
-                i + 1 < n ? staves.at(i + 1).top() - staff.top() : m_melody.pixelsPerStaff();
-            drawSymbols(surface, staff, staff.left(), staff.top(),
-                        static_cast<std::int16_t>(spacing), groupPosition(i % m, m));
+                systemBottom = placed.place.top;
+            marks.emitSymbols(sink);
         }
         if ((i + 1) % m != 0)
             continue;
-        if (systemShown) {
-            verticalLine(surface, staff.left(), systemTop, systemBottom + Staff::Height);
-            verticalLine(surface, staff.left() + staff.width() - 1, systemTop,
-                         systemBottom + Staff::Height);
-        }
+        if (systemShown)
+            StaffMarks::emitClosingLines(sink, placed.linesLeft, placed.right() - 1, systemTop,
+                                         systemBottom + Staff::Height);
         drawSelection(surface, i);
     }
     if (const std::optional<MarkerLine> line = markerLine())
-        verticalLine(surface, line->x, line->top, line->bottom + 1);
+        sink.line(line->x, line->top, line->x, line->bottom + 1);
     return {static_cast<std::int16_t>(firstEnd / m), static_cast<std::int16_t>(lastEnd / m)};
 }
 
@@ -146,12 +110,10 @@ std::int16_t EditPainter::firstVisibleSystem(ScrollUnits scroll, Size deviceClie
         return 0;
     const Size client = scoreClient(deviceClient, zoom);
     const int scrollY = scrollOffset(scroll).y;
-    const Part& part = m_melody.parts().at(m_melody.currentPart());
-    const ObjectList<Staff>& staves = part.staves();
-    for (int i = 0; i < staves.count(); ++i) {
-        const Staff& staff = staves.at(i);
-        if (staffInWindow(staff.top() - scrollY, staff.width(), client))
-            return static_cast<std::int16_t>(i / part.multiplicity() + 1);
+    const PartLayout layout(m_melody, m_melody.currentPart());
+    for (int i = 0; i < layout.count(); ++i) {
+        if (staffInWindow(layout.at(i), scrollY, client))
+            return static_cast<std::int16_t>(i / layout.multiplicity() + 1);
     }
     return 0;
 }
@@ -198,10 +160,12 @@ void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client
     const int left = Staff::DefaultLeft;
     const int right = m_melody.staffWidth() + Staff::DefaultLeft;
     const ScoreLayout layout = ScoreLayout::of(m_melody);
+    SurfaceMarks sink(surface);
     int y = 0;
     bool stop = false;
     for (int r = 0; r < layout.systems && !stop; ++r) {
-        for (const Part& part : parts) {
+        for (int p = 0; p < parts.count(); ++p) {
+            const Part& part = parts.at(p);
             const int m = part.multiplicity();
             for (int k = 0; k < m; ++k) {
                 y += spacing;
@@ -213,13 +177,21 @@ void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client
                 if (i >= part.staves().count())
                     continue;
                 const Staff& staff = part.staves().at(i);
-                static_cast<void>(DrawStaffLines(surface, staff, y, scrollY, client));
-                drawSymbols(surface, staff, left, static_cast<std::int16_t>(y),
-                            static_cast<std::int16_t>(spacing), groupPosition(k, m));
+                const PlacedStaff placed{.part = static_cast<std::int16_t>(p),
+                                         .index = static_cast<std::int16_t>(i),
+                                         .place = {.left = static_cast<std::int16_t>(left),
+                                                   .top = static_cast<std::int16_t>(y),
+                                                   .spacing = static_cast<std::int16_t>(spacing),
+                                                   .groupPosition = groupPosition(k, m)},
+                                         .linesLeft = staff.left(),
+                                         .width = staff.width()};
+                const StaffMarks marks(staff, placed);
+                if (staffInWindow(placed, scrollY, client))
+                    marks.emitLines(sink);
+                marks.emitSymbols(sink);
             }
         }
         const int systemTop = y - (layout.stavesPerSystem - 1) * spacing;
-        verticalLine(surface, left, systemTop, y + Staff::Height);
-        verticalLine(surface, right, systemTop, y + Staff::Height);
+        StaffMarks::emitClosingLines(sink, left, right, systemTop, y + Staff::Height);
     }
 }

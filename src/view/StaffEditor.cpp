@@ -1,5 +1,6 @@
 #include "view/StaffEditor.h"
 
+#include "layout/PartLayout.h"
 #include "model/Melody.h"
 #include "platform/Host.h"
 #include "symbols/NewSymbol.h"
@@ -63,27 +64,7 @@ template <class T>
 } // namespace
 
 std::int16_t StaffEditor::FindStaff(std::int16_t y) const {
-    // Every comparison is unsigned 16-bit: a y above the top of the score wraps round to a
-    // large value and so lies below every staff, far out of reach.
-    const ObjectList<Staff>& staves = displayedPart().staves();
-    const auto point = static_cast<std::uint16_t>(y);
-    std::uint16_t best = 32767;
-    std::int16_t nearest = -1;
-    for (int i = 0; i < staves.count(); ++i) {
-        const auto top = static_cast<std::uint16_t>(staves.at(i).top());
-        const auto bottom = static_cast<std::uint16_t>(top + Staff::Height);
-        if (top <= point && point <= bottom)
-            return static_cast<std::int16_t>(i);
-        const auto distance = static_cast<std::uint16_t>(
-            point < top ? top - point : point - top - (Staff::Height + 1));
-        if (distance < best) {
-            best = distance;
-            nearest = static_cast<std::int16_t>(i);
-        }
-    }
-    const auto reach =
-        static_cast<std::uint16_t>(static_cast<std::uint16_t>(m_melody.pixelsPerStaff() - 25) / 2);
-    return best < reach ? nearest : -1;
+    return PartLayout(m_melody, m_melody.currentPart()).staffAtHeight(y);
 }
 
 std::int16_t StaffEditor::SnapX(std::int16_t x, const Staff& staff) const {
@@ -101,8 +82,8 @@ std::int16_t StaffEditor::staffAt(std::int16_t x, std::int16_t y) const {
     const std::int16_t s = FindStaff(y);
     if (s == -1)
         return -1;
-    const Staff& staff = displayedPart().staves().at(s);
-    if (x < staff.left() || x >= staff.left() + staff.width())
+    const PlacedStaff placed = PartLayout(m_melody, m_melody.currentPart()).at(s);
+    if (x < placed.linesLeft || x >= placed.right())
         return -1;
     return s;
 }

@@ -25,7 +25,8 @@ class StaffEditor {
 
     /// The staff whose band holds y, the first in list order; else the nearest staff (the
     /// earliest of equally near ones) when it lies less than (pixelsPerStaff - 25) div 2
-    /// above or below its band; else -1.
+    /// above or below its band; else -1. The bands are where the layout places the displayed
+    /// part's staves.
     [[nodiscard]] std::int16_t FindStaff(std::int16_t y) const;
     /// The centre of the grid column holding x, relative to the staff's left end.
     [[nodiscard]] std::int16_t SnapX(std::int16_t x, const Staff& staff) const;

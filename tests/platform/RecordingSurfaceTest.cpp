@@ -39,3 +39,13 @@ TEST(RecordingSurfaceTest, AnswersPicturesTheArtworkHasAndDeviceSizeItIsTold) {
     EXPECT_EQ(surface.deviceSize(), (Size{2400, 3300}));
     EXPECT_TRUE(surface.calls().empty());
 }
+
+TEST(RecordingSurfaceTest, LogsAPolygonVertexByVertexAndKeepsTheBrush) {
+    RecordingSurface surface;
+    const Vertex triangle[] = {{0, 0}, {-4, 7}, {12, 3}};
+    surface.fillPolygon(triangle);
+    surface.fillPolygon({});
+    EXPECT_EQ(surface.calls(),
+              (std::vector<std::string>{"fillPolygon 0 0 -4 7 12 3", "fillPolygon"}));
+    EXPECT_EQ(surface.brush(), Colour::White);
+}

@@ -3,6 +3,7 @@
 #include "platform/Surface.h"
 #include "platform/testing/CallLog.h"
 #include "symbols/ContinuousObject.h"
+#include "symbols/MarkSink.h"
 #include "symbols/PointObject.h"
 
 #include <cstdint>
@@ -57,9 +58,9 @@ template <class Base> class FakeSymbol final : public FakeSymbolBase<Base> {
     [[nodiscard]] std::string_view kindName() const override { return "Fake"; }
     void printOn(ByteBuffer&) const override {}
     void listFields(FieldSink&) const override {}
-    void draw(Surface& surface, std::int16_t staffLeft, std::int16_t staffTop,
-              std::int16_t staffSpacing, std::int16_t groupPosition) const override {
-        surface.text(0, 0, callLine(m_label, staffLeft, staffTop, staffSpacing, groupPosition));
+    void emitMarks(MarkSink& sink, const StaffPlace& place) const override {
+        sink.text(0, 0,
+                  callLine(m_label, place.left, place.top, place.spacing, place.groupPosition));
     }
 
   private:

@@ -366,6 +366,29 @@ void QtSurface::invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
     m_painter.restore();
 }
 
+void QtSurface::fillPolygon(std::span<const Vertex> vertices) {
+    if (vertices.size() < 3)
+        return;
+    // In device pixels, without the quarter-pixel shift that makes Qt's rounding of lines and
+    // pictures give the floor: a smooth edge lies where the zoom puts the vertex.
+    const double unshift = isZoomed() ? 0.25 : 0;
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(vertices.size()));
+    for (const Vertex vertex : vertices)
+        polygon << m_toDevice.map(QPointF(vertex.x, vertex.y)) + QPointF(unshift, unshift);
+    // One device pixel to a unit on a screen or an image: the pixels whose centres lie inside,
+    // as the pictures are exact there. Anywhere else the edges are smooth, as the pictures
+    // drawn for the size are.
+    const bool exact = m_hasRasterOps && !isZoomed() && m_scaleX == 1 && m_scaleY == 1;
+    m_painter.save();
+    enterDevicePixels();
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Qt::black);
+    m_painter.setRenderHint(QPainter::Antialiasing, !exact);
+    m_painter.drawPolygon(polygon, Qt::WindingFill);
+    m_painter.restore();
+}
+
 void QtSurface::fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                           Colour colour) {
     m_painter.fillRect(QRectF(x, y, width, height), qtColour(colour));

@@ -40,6 +40,7 @@ class QtSurface final : public Surface {
     Colour selectBrush(Colour brush) override;
     void invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
                     std::int16_t height) override;
+    void fillPolygon(std::span<const Vertex> vertices) override;
     void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    Colour colour) override;
     void text(std::int16_t x, std::int16_t y, std::string_view text) override;

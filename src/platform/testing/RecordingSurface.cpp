@@ -55,6 +55,13 @@ void RecordingSurface::invertRect(std::int16_t x, std::int16_t y, std::int16_t w
     m_calls.push_back(callLine("invertRect", x, y, width, height));
 }
 
+void RecordingSurface::fillPolygon(std::span<const Vertex> vertices) {
+    std::string line = "fillPolygon";
+    for (const Vertex vertex : vertices)
+        line += callLine("", vertex.x, vertex.y);
+    m_calls.push_back(std::move(line));
+}
+
 void RecordingSurface::fillSolid(std::int16_t x, std::int16_t y, std::int16_t width,
                                  std::int16_t height, Colour colour) {
     m_calls.push_back(callLine("fillSolid", x, y, width, height, colourName(colour)));

@@ -8,10 +8,10 @@
 /// A surface that draws nothing and logs every drawing call, one line per call, with its
 /// arguments in the order of the call: "copyAnd B_QUARTERNOTE 26 73 32 20", "moveTo 27 40",
 /// "lineTo 38 40", "rectangle 1 2 3 4", "selectBrush Black", "invertRect 1 2 3 4",
-/// "fillSolid 1 2 3 4 Window", "text 10 20 \"Allegro\"",
-/// "textFromCurrentPosition \"Current part: \"", "drawIcon PENCIL 31 0",
-/// "setOrigin -160 -60", "setScale 496 200 4960 720" (window, then viewport extents), "setZoom
-/// 200". Looking a picture up is not a drawing and is not logged; it answers what the artwork has.
+/// "fillPolygon 0 0 4 0 4 3" (each vertex's x and y), "fillSolid 1 2 3 4 Window", "text 10 20
+/// \"Allegro\"", "textFromCurrentPosition \"Current part: \"", "drawIcon PENCIL 31 0", "setOrigin
+/// -160 -60", "setScale 496 200 4960 720" (window, then viewport extents), "setZoom 200". Looking a
+/// picture up is not a drawing and is not logged; it answers what the artwork has.
 class RecordingSurface final : public Surface {
   public:
     explicit RecordingSurface(Size deviceSize = {640, 480});
@@ -31,6 +31,7 @@ class RecordingSurface final : public Surface {
     Colour selectBrush(Colour brush) override;
     void invertRect(std::int16_t x, std::int16_t y, std::int16_t width,
                     std::int16_t height) override;
+    void fillPolygon(std::span<const Vertex> vertices) override;
     void fillSolid(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
                    Colour colour) override;
     void text(std::int16_t x, std::int16_t y, std::string_view text) override;
