@@ -133,8 +133,12 @@ void expectReadBackAsWalked(const Features& features, std::uint32_t count) {
         buildRandomMelody(*melody, seed, features);
         ExportWarnings warnings;
         directory.write(name(seed, ".musicxml"), MusicXmlExport::write(*melody, warnings));
-        // The melodies hold only what the editor makes: nothing to replace.
-        EXPECT_TRUE(warnings.empty()) << seedLine(seed) << warnings.summary();
+        // The melodies hold only what the editor makes: nothing to replace. A part's bar lines
+        // that fall inside another part's measures, and hairpins past six at once, are what
+        // the format cannot show; they move no note.
+        EXPECT_EQ(warnings.replacedValues(), 0) << seedLine(seed) << warnings.summary();
+        EXPECT_EQ(warnings.unreachedPositions(), 0) << seedLine(seed) << warnings.summary();
+        EXPECT_EQ(warnings.shortenedTexts(), 0) << seedLine(seed) << warnings.summary();
         melodies.push_back(std::move(melody));
         seeds.push_back(seed);
     }

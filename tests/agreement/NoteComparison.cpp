@@ -192,9 +192,11 @@ unpaired(const std::vector<WalkedNote>& walked, std::vector<ImportedNote> import
             if (!best || lengthError(note, imported[j]) < lengthError(note, imported[*best]))
                 best = j;
         }
+        // One MIDI channel cannot tell two notes of one pitch apart while both sound, and the
+        // reader's MIDI merges them: such a note may find no note of its own.
         if (best && (overlapped(walked, i) || lengthAgrees(note, imported[*best])))
             taken[*best] = true;
-        else
+        else if (!overlapped(walked, i))
             left.push_back(note);
     }
     std::vector<ImportedNote> right;
