@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindAgreementTest,
                                          Kind{"ClefChanges", {Feature::ClefChanges}},
                                          Kind{"TimeChanges", {Feature::TimeChanges}},
                                          Kind{"Hairpins", {Feature::Hairpins}}),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Kind>& kind) {
+                             return std::string(kind.param.name);
                          });
 
 } // namespace

@@ -157,10 +157,10 @@ TEST(AtomicFileTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
         const std::vector<std::uint8_t> large(8192, 7);
         const std::optional<FileError> error =
             writeFileAtomically(directory / "disk/tune.SRN", large);
-        const fs::path disk = directory / "disk";
-        for (const std::string& name : fileNames(disk))
+        const fs::path full = directory / "disk";
+        for (const std::string& name : fileNames(full))
             writeBytes(directory.path() / "seen" / name,
-                       name == "filler" ? std::vector<std::uint8_t>{} : fileBytes(disk / name));
+                       name == "filler" ? std::vector<std::uint8_t>{} : fileBytes(full / name));
         if (!error || error->step != FileStep::Writing ||
             error->path != directory / "disk/tune.SRN")
             return 1;

@@ -230,10 +230,10 @@ TEST(ResourcesTest, AccidentalsStandLeftOfTheHeadOnItsRows) {
         const Bitmap& b = picture(row.name);
         EXPECT_FALSE(blackOutsideColumns(b, 3, 10));
         EXPECT_TRUE(blackInside(b, 9, row.headRow, 10, row.headRow)) << "reaches the head";
-        const auto rows = rowsWithBlack(b, 3, 10);
-        ASSERT_TRUE(rows);
-        EXPECT_LE(rows->top, row.headRow - 5);
-        EXPECT_GE(rows->bottom, row.headRow + 3);
+        const auto inked = rowsWithBlack(b, 3, 10);
+        ASSERT_TRUE(inked);
+        EXPECT_LE(inked->top, row.headRow - 5);
+        EXPECT_GE(inked->bottom, row.headRow + 3);
         EXPECT_LE(rows->bottom, row.headRow + 6);
     }
 }
@@ -319,10 +319,10 @@ TEST(ResourcesTest, RestsStandInTheStaff) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Bitmap& b = picture(row.name);
-        const auto rows = rowsWithBlack(b, 0, b.width - 1);
-        ASSERT_TRUE(rows);
-        EXPECT_LE(rows->top, row.top);
-        EXPECT_GE(rows->bottom, row.bottom);
+        const auto inked = rowsWithBlack(b, 0, b.width - 1);
+        ASSERT_TRUE(inked);
+        EXPECT_LE(inked->top, row.top);
+        EXPECT_GE(inked->bottom, row.bottom);
         EXPECT_FALSE(blackOutsideColumns(b, 8, 23));
         EXPECT_TRUE(blackInside(b, 14, 0, 18, b.height - 1)) << "centred near column 16";
     }
