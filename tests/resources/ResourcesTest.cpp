@@ -234,7 +234,7 @@ TEST(ResourcesTest, AccidentalsStandLeftOfTheHeadOnItsRows) {
         ASSERT_TRUE(inked);
         EXPECT_LE(inked->top, row.headRow - 5);
         EXPECT_GE(inked->bottom, row.headRow + 3);
-        EXPECT_LE(rows->bottom, row.headRow + 6);
+        EXPECT_LE(inked->bottom, row.headRow + 6);
     }
 }
 
