@@ -10,6 +10,7 @@
 #include "symbols/NotesAndRests.h"
 #include "symbols/SymbolTools.h"
 #include "view/BlockSelection.h"
+#include "view/Document.h"
 #include "view/EditPainter.h"
 #include "view/EditWindow.h"
 #include "view/EditingState.h"
@@ -181,7 +182,8 @@ void ClickIntoAStaffOf10000Symbols(benchmark::State& state) {
     EditingState editing;
     editing.chooseTool(EditingTool::PaletteTool);
     editing.setCurrentPalette(&palette);
-    EditWindow window(*melody, editing, selection, statusBar, host);
+    Document document(*melody);
+    EditWindow window(document, editing, selection, statusBar, host);
     const ScrollUnits scroll{static_cast<std::int16_t>(placement.x / horizontalScrollUnit), 0};
     const Point click = toClient(placement, scroll, Zoom());
     timePlacements(state, *melody, host, [&] {

@@ -8,9 +8,9 @@
 // The .wav export that `sorven` hands over, with the same command line.
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
-    formats.push_back({".wav", &convertToWav});
-    if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
+    const FormatWriterFor writers[] = {{".wav", &writeWav}};
+    if (const std::optional<int> status =
+            runCommandLine(arguments, fileFormatsWith(writers), std::cout, std::cerr))
         return *status;
     printUsage(std::cerr);
     return ExitStatus::Usage;

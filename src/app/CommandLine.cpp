@@ -2,16 +2,10 @@
 
 #include "app/MelodyJson.h"
 #include "app/ScoreFile.h"
-#include "midi/TMidi.h"
-#include "model/ByteBuffer.h"
 #include "model/Melody.h"
-#include "musicxml/ExportWarnings.h"
-#include "musicxml/MusicXmlExport.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileError.h"
+#include "platform/Progress.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -56,64 +50,24 @@ int guardingMemory(const std::filesystem::path& file, std::ostream& err, Step st
     }
 }
 
-int saveScoreFile(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
-                  std::ostream& err) {
-    ByteBuffer buffer;
-    melody.write(buffer);
-    if (const std::optional<FileError> error = writeFileAtomically(path.string(), buffer.bytes())) {
-        err << error->text() << "\n";
-        return ExitStatus::InvalidFile;
-    }
-    return ExitStatus::Success;
-}
-
-/// The MIDI export ends with the statuses of its own failures: 255 when the file cannot be
-/// opened, 1 for the others.
-int exportMidi(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
-               std::ostream& err) {
-    const std::optional<MidiError> error = TMidi::CreateFile(melody, path.string());
-    if (!error)
+/// Writes the melody in the format and tells how it went: the failure's line, or what the
+/// file could not hold; the file is made all the same then.
+int writeOutput(const FileFormat& format, Melody& melody, const std::filesystem::path& path,
+                const OutputOptions& options, std::ostream& err) {
+    NoProgress unwatched;
+    const WriteOutcome outcome = format.write(melody, path, options, unwatched);
+    switch (outcome.kind) {
+    case WriteOutcome::Kind::Written:
+        if (!outcome.warning.empty())
+            err << "sorven: warning: " << path.string() << ": " << outcome.warning << "\n";
         return ExitStatus::Success;
-    err << error->text() << "\n";
-    return error->exitStatus();
-}
-
-/// What the format could not hold is told in one line; the file is made all the same.
-int exportMusicXml(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
-                   std::ostream& err) {
-    ExportWarnings warnings;
-    if (const std::optional<FileError> error =
-            MusicXmlExport::CreateFile(melody, path.string(), warnings)) {
-        err << error->text() << "\n";
+    case WriteOutcome::Kind::Cancelled:
         return ExitStatus::InvalidFile;
+    case WriteOutcome::Kind::Failed:
+        err << outcome.error.commandLineText() << "\n";
+        return outcome.error.exitStatus;
     }
-    if (!warnings.empty())
-        err << "sorven: warning: " << path.string() << ": " << warnings.summary() << "\n";
-    return ExitStatus::Success;
-}
-
-constexpr std::array basicFormats{
-    OutputFormat{".srn", &saveScoreFile},
-    OutputFormat{".mid", &exportMidi},
-    OutputFormat{".musicxml", &exportMusicXml},
-    OutputFormat{".xml", &exportMusicXml},
-    OutputFormat{".mxl", &exportMusicXml},
-};
-
-std::string lowerExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-const OutputFormat* outputFormatFor(const std::filesystem::path& path,
-                                    std::span<const OutputFormat> formats) {
-    const std::string extension = lowerExtension(path);
-    const auto found = std::find_if(formats.begin(), formats.end(), [&](const OutputFormat& f) {
-        return f.extension == extension;
-    });
-    return found == formats.end() ? nullptr : &*found;
+    return ExitStatus::InvalidFile;
 }
 
 /// A listing that did not reach standard output is a failure, not a success: on a full disk
@@ -142,14 +96,14 @@ int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& er
 }
 
 std::optional<int> convert(const std::filesystem::path& output, const std::filesystem::path& input,
-                           const OutputOptions& options, std::span<const OutputFormat> formats,
+                           const OutputOptions& options, std::span<const FileFormat> formats,
                            std::ostream& err) {
-    const OutputFormat* format = outputFormatFor(output, formats);
+    const FileFormat* format = fileFormatFor(output, formats);
     if (!format) {
         err << "sorven: cannot make \"" << output.string() << "\": unknown output format\n";
         return usageError(err);
     }
-    if (format->convert == nullptr)
+    if (format->write == nullptr)
         return std::nullopt;
     Melody melody;
     const int loaded = guardingMemory(
@@ -157,7 +111,7 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
     if (loaded != ExitStatus::Success)
         return loaded;
     return guardingMemory(output, err,
-                          [&] { return format->convert(melody, output, options, err); });
+                          [&] { return writeOutput(*format, melody, output, options, err); });
 }
 
 /// The options of `-o` wherever they stand after it, leaving the output and the input in
@@ -204,14 +158,15 @@ std::optional<EditorArguments> editorArguments(std::span<const std::string_view>
     return editor;
 }
 
-std::string requestedOutputExtension(std::span<const std::string_view> arguments) {
+const FileFormat* requestedOutputFormat(std::span<const std::string_view> arguments,
+                                        std::span<const FileFormat> formats) {
     if (arguments.empty() || arguments[0] != "-o")
-        return {};
+        return nullptr;
     std::vector<std::string_view> files;
     std::ostringstream ignored;
     if (!outputOptions(arguments.subspan(1), files, ignored) || files.size() != 2)
-        return {};
-    return lowerExtension(files[0]);
+        return nullptr;
+    return fileFormatFor(files[0], formats);
 }
 
 void printUsage(std::ostream& out) {
@@ -219,8 +174,13 @@ void printUsage(std::ostream& out) {
            "                                  edit a melody, playing through the sound font\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
            "       sorven -o OUT [--scale N] [--soundfont FILE] IN.SRN\n"
-           "                                  convert IN to .srn, .mid, .musicxml, .xml, .mxl, "
-           ".png, .pdf, .wav\n"
+           "                                  convert IN to ";
+    std::string_view separator;
+    for (const FileFormat& format : fileFormats()) {
+        out << separator << format.extension;
+        separator = ", ";
+    }
+    out << "\n"
            "         --scale N                a .png of N (1 to 4) pixels to each pixel of the "
            "view;\n"
            "                                  the other formats ignore it\n"
@@ -229,12 +189,8 @@ void printUsage(std::ostream& out) {
            "       sorven --help | --version\n";
 }
 
-std::span<const OutputFormat> basicOutputFormats() {
-    return basicFormats;
-}
-
 std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
-                                  std::span<const OutputFormat> formats, std::ostream& out,
+                                  std::span<const FileFormat> formats, std::ostream& out,
                                   std::ostream& err) {
     if (arguments.empty())
         return std::nullopt;

@@ -1,14 +1,12 @@
 #include "app/FileCommands.h"
 
+#include "app/FileFormat.h"
 #include "app/FilePath.h"
 #include "app/ScoreFile.h"
 #include "app/WaitCursor.h"
 #include "dialogs/StaffWidthDialog.h"
-#include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
-#include "musicxml/ExportWarnings.h"
-#include "musicxml/MusicXmlExport.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileAccess.h"
 #include "platform/Host.h"
@@ -16,9 +14,11 @@
 #include "platform/Progress.h"
 #include "platform/ProgressHost.h"
 #include "view/BlockSelection.h"
+#include "view/Document.h"
 #include "view/EditWindow.h"
 #include "view/Scrolling.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -28,21 +28,6 @@
 namespace {
 
 enum class MemoryOutcome { Enough, RanOut };
-
-constexpr std::string_view ScoreExtension = ".SRN";
-constexpr std::string_view MidiExtension = ".MID";
-constexpr std::string_view MusicXmlExtension = ".musicxml";
-constexpr std::string_view WavExtension = ".wav";
-
-/// The export's own message without the line breaks around some of them.
-std::string midiMessage(const MidiError& error) {
-    std::string message = error.message();
-    while (!message.empty() && message.back() == '\n')
-        message.pop_back();
-    while (!message.empty() && message.front() == '\n')
-        message.erase(message.begin());
-    return message;
-}
 
 /// The system's reason when memory runs out: "Cannot allocate memory".
 std::string outOfMemory() {
@@ -67,12 +52,12 @@ template <typename Step> [[nodiscard]] MemoryOutcome guardingMemory(Step step) {
 
 } // namespace
 
-FileCommands::FileCommands(Melody& melody, Host& host, BlockSelection& selection,
+FileCommands::FileCommands(Document& document, Host& host, BlockSelection& selection,
                            EditWindow& editWindow, std::int16_t screenWidth,
                            std::function<void()> updateMenu, WavExport exportWav,
                            ProgressHost* progress)
-    : m_melody(melody), m_host(host), m_selection(selection), m_editWindow(editWindow),
-      m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)),
+    : m_document(document), m_melody(document.melody()), m_host(host), m_selection(selection),
+      m_editWindow(editWindow), m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)),
       m_exportWav(std::move(exportWav)), m_progress(progress) {}
 
 void FileCommands::CmNew() {
@@ -89,10 +74,9 @@ void FileCommands::CmNew() {
                     {static_cast<std::int16_t>(staffWidth / horizontalScrollUnit), range.vertical});
             }
             m_melody.makeNew(staffWidth);
-            m_editWindow.history().reset();
+            m_document.startHistory();
             m_editWindow.showFromStart();
-            m_rememberedName.clear();
-            m_savePath.clear();
+            m_document.setPath({});
             m_selection.Clear();
             refreshTitle();
             m_host.windows().invalidate(Window::Main, Erase::Yes);
@@ -102,8 +86,8 @@ void FileCommands::CmNew() {
 }
 
 void FileCommands::CmOpen() {
-    if (const std::optional<std::string> path =
-            m_host.files().chooseFileToOpen({.title = "Open", .filter = "*.SRN"})) {
+    if (const std::optional<std::string> path = m_host.files().chooseFileToOpen(
+            {.title = "Open", .filter = fileFormat(".srn").chooser->filter})) {
         openFile(*path);
         return;
     }
@@ -123,7 +107,7 @@ void FileCommands::openFile(const std::string& path) {
             return;
         // Only now is the file read: answering Yes may just have saved over it.
         load(path);
-        m_editWindow.history().reset();
+        m_document.startHistory();
         m_editWindow.showFromStart();
     }
     m_selection.Clear();
@@ -137,8 +121,7 @@ void FileCommands::load(const std::string& path) {
     m_melody.setModified(false);
     m_melody.clearParts();
     const WaitCursor waiting(m_host.cursors());
-    m_rememberedName = baseName(path);
-    m_savePath = path;
+    m_document.setPath(path);
     std::optional<ScoreReadFailure> failure;
     if (guardingMemory([&] { failure = readScoreFile(path, m_melody); }) == MemoryOutcome::RanOut) {
         showFailure("Cannot read " + path + ":\n" + outOfMemory());
@@ -171,11 +154,11 @@ void FileCommands::onLoadError(LoadErrorMessage message) {
 }
 
 void FileCommands::CmSave() {
-    if (m_savePath.empty()) {
+    if (m_document.path().empty()) {
         static_cast<void>(SaveAs());
         return;
     }
-    static_cast<void>(writeScore(m_savePath));
+    static_cast<void>(writeScore(m_document.path()));
 }
 
 void FileCommands::CmSaveAs() {
@@ -183,16 +166,16 @@ void FileCommands::CmSaveAs() {
 }
 
 SaveOutcome FileCommands::SaveAs() {
-    const std::optional<std::string> chosen =
-        m_host.files().chooseFileToSave({.title = "Save As", .filter = "*.SRN"});
+    const FormatChooser& chooser = *fileFormat(".srn").chooser;
+    const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
+        {.title = std::string(chooser.title), .filter = std::string(chooser.filter)});
     if (!chosen)
         return SaveOutcome::NotSaved;
-    const std::string path = withDefaultExtension(*chosen, ScoreExtension);
+    const std::string path = withDefaultExtension(*chosen, chooser.addedExtension);
     if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld ||
         writeScore(path) == SaveOutcome::NotSaved)
         return SaveOutcome::NotSaved;
-    m_rememberedName = baseName(path);
-    m_savePath = path;
+    m_document.setPath(path);
     refreshTitle();
     return SaveOutcome::Saved;
 }
@@ -210,104 +193,91 @@ SaveOutcome FileCommands::writeScore(const std::string& path) {
                     (error ? error->reason() : outOfMemory()));
         return SaveOutcome::NotSaved;
     }
-    m_melody.setModified(false);
-    m_editWindow.history().markSaved();
+    m_document.markSaved();
     return SaveOutcome::Saved;
 }
 
 void FileCommands::CmCreateMidi() {
-    const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
-        {.title = "Create MIDI", .filter = "*.mid", .name = m_rememberedName});
-    if (!chosen)
-        return;
-    const std::string path = withDefaultExtension(*chosen, MidiExtension);
-    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
-        return;
-    // The MIDI export cannot stop halfway; the window repaints all the same while it runs.
-    runExport({.title = "Create MIDI", .text = "Writing " + path, .cancellable = Cancellable::No},
-              path, [&](Progress&) {
-                  if (const std::optional<MidiError> error = TMidi::CreateFile(m_melody, path))
-                      return ExportOutcome::failed(midiMessage(*error) + "\n" + path + ": " +
-                                                   error->reason);
-                  return ExportOutcome::written();
-              });
+    const FileFormat& midi = fileFormat(".mid");
+    exportAs(midi, [&](const std::string& path, Progress& progress) {
+        return midi.write(m_melody, path, OutputOptions{}, progress);
+    });
 }
 
 void FileCommands::CmExportMusicXml() {
-    const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
-        {.title = "Export MusicXML", .filter = "*.musicxml *.mxl", .name = m_rememberedName});
-    if (!chosen)
-        return;
-    const std::string path = withDefaultExtension(*chosen, MusicXmlExtension);
-    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
-        return;
-    ExportWarnings warnings;
-    bool written = false;
-    runExport(
-        {.title = "Export MusicXML", .text = "Writing " + path, .cancellable = Cancellable::No},
-        path, [&](Progress&) {
-            if (const std::optional<FileError> error =
-                    MusicXmlExport::CreateFile(m_melody, path, warnings))
-                return ExportOutcome::failed("The melody could not be exported to " + path + ":\n" +
-                                             error->reason());
-            written = true;
-            return ExportOutcome::written();
-        });
-    // The file is made all the same; the user learns what it could not hold as it was.
-    if (written && !warnings.empty())
-        m_host.messages().messageBox({.owner = Window::Main,
-                                      .text = path + ": " + warnings.summary(),
-                                      .caption = "Warning",
-                                      .icon = Icon::Exclamation});
+    const FileFormat& musicXml = fileFormat(".musicxml");
+    exportAs(musicXml, [&](const std::string& path, Progress& progress) {
+        return musicXml.write(m_melody, path, OutputOptions{}, progress);
+    });
 }
 
 void FileCommands::CmCreateWav() {
     if (!m_exportWav)
         return;
-    const std::string name =
-        m_rememberedName.empty() ? std::string() : m_rememberedName + std::string(WavExtension);
-    const std::optional<std::string> chosen =
-        m_host.files().chooseFileToSave({.title = "Create WAV", .filter = "*.wav", .name = name});
-    if (!chosen)
-        return;
-    const std::string path = withDefaultExtension(*chosen, WavExtension);
-    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
-        return;
-    runExport({.title = "Create WAV", .text = "Rendering " + path}, path, [&](Progress& progress) {
-        ExportOutcome outcome = m_exportWav(m_melody, path, progress);
-        if (outcome.kind == ExportOutcome::Kind::Failed)
-            outcome.message =
-                "The melody could not be exported to " + path + ":\n" + outcome.message;
-        return outcome;
+    exportAs(fileFormat(".wav"), [&](const std::string& path, Progress& progress) {
+        return fromExportOutcome(path, m_exportWav(m_melody, path, progress));
     });
 }
 
-void FileCommands::runExport(const ProgressRequest& request, const std::string& path,
-                             const std::function<ExportOutcome(Progress&)>& exportTo) {
-    ExportOutcome outcome;
+void FileCommands::exportAs(const FileFormat& format, const Write& write) {
+    assert(format.chooser && "a format that the File menu does not write");
+    const FormatChooser& chooser = *format.chooser;
+    std::string name;
+    switch (chooser.suggestedName) {
+    case SuggestedName::None:
+        break;
+    case SuggestedName::Bare:
+        name = m_document.name();
+        break;
+    case SuggestedName::WithExtension:
+        if (!m_document.name().empty())
+            name = m_document.name() + std::string(format.extension);
+        break;
+    }
+    const std::optional<std::string> chosen = m_host.files().chooseFileToSave(
+        {.title = std::string(chooser.title), .filter = std::string(chooser.filter), .name = name});
+    if (!chosen)
+        return;
+    const std::string path = withDefaultExtension(*chosen, chooser.addedExtension);
+    if (askBeforeReplacing(m_host.messages(), path) == WriteConsent::Withheld)
+        return;
+    const WriteOutcome outcome = runWrite({.title = std::string(chooser.title),
+                                           .text = std::string(chooser.activity) + " " + path,
+                                           .cancellable = chooser.cancellable},
+                                          path, write);
+    switch (outcome.kind) {
+    case WriteOutcome::Kind::Written:
+        // The file is made all the same; the user learns what it could not hold as it was.
+        if (!outcome.warning.empty())
+            m_host.messages().messageBox({.owner = Window::Main,
+                                          .text = path + ": " + outcome.warning,
+                                          .caption = "Warning",
+                                          .icon = Icon::Exclamation});
+        return;
+    case WriteOutcome::Kind::Cancelled:
+        return;
+    case WriteOutcome::Kind::Failed:
+        showFailure(outcome.error.boxText());
+        return;
+    }
+}
+
+WriteOutcome FileCommands::runWrite(const ProgressRequest& request, const std::string& path,
+                                    const Write& write) {
+    WriteOutcome outcome;
     // On the task's own thread too: an exception must not leave a thread's function.
     const auto task = [&](Progress& progress) {
-        if (guardingMemory([&] { outcome = exportTo(progress); }) == MemoryOutcome::RanOut)
-            outcome = ExportOutcome::failed("The melody could not be exported to " + path + ":\n" +
-                                            outOfMemory());
+        if (guardingMemory([&] { outcome = write(path, progress); }) == MemoryOutcome::RanOut)
+            outcome = WriteOutcome::failed({.file = path, .reason = outOfMemory()});
     };
-    {
-        const WaitCursor waiting(m_host.cursors());
-        if (m_progress != nullptr) {
-            m_progress->run(request, task);
-        } else {
-            NoProgress unwatched;
-            task(unwatched);
-        }
+    const WaitCursor waiting(m_host.cursors());
+    if (m_progress != nullptr) {
+        m_progress->run(request, task);
+        return outcome;
     }
-    switch (outcome.kind) {
-    case ExportOutcome::Kind::Written:
-    case ExportOutcome::Kind::Cancelled:
-        return;
-    case ExportOutcome::Kind::Failed:
-        showFailure(outcome.message);
-        return;
-    }
+    NoProgress unwatched;
+    task(unwatched);
+    return outcome;
 }
 
 void FileCommands::showFailure(const std::string& text) {
@@ -333,6 +303,10 @@ bool FileCommands::ConfirmDiscard() {
         return false;
     }
     return false;
+}
+
+std::string FileCommands::titleBuffer() const {
+    return "SORVEN " + m_document.name();
 }
 
 void FileCommands::refreshTitle() {

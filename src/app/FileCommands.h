@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WriteOutcome.h"
 #include "platform/ExportOutcome.h"
 
 #include <cstdint>
@@ -8,7 +9,9 @@
 #include <string>
 
 class BlockSelection;
+class Document;
 class EditWindow;
+struct FileFormat;
 class Host;
 class Melody;
 class Progress;
@@ -22,19 +25,21 @@ enum class SaveOutcome { Saved, NotSaved };
 using WavExport =
     std::function<ExportOutcome(const Melody&, const std::string& path, Progress& progress)>;
 
-/// The File menu's commands on the one melody: New, Open, Save, Save As, the exports, the
-/// question that guards unsaved work, and the name of the melody's file that the title shows
+/// The File menu's commands on the document: New, Open, Save, Save As, the exports and the
+/// question that guards unsaved work; they keep the document's file, which the title names
 /// and Save writes to. Every file is read whole before it is used and written through the one
 /// safe path; every failure is shown, naming the file and the system's reason, also when
 /// memory runs out: no command ends the editor, and the melody stays open and modified.
-/// The exports run off the window's thread through the progress host, whose modal dialog
-/// keeps the melody from changing under them.
+/// The exports run one path, each with its row of the format table: the chooser, the
+/// extension added, the question before replacing a file, the wait cursor, the write off the
+/// window's thread through the progress host (whose modal dialog keeps the melody from
+/// changing under it) and the report.
 class FileCommands {
   public:
     /// `updateMenu` grays the menu for the state a command leaves; `screenWidth` decides
     /// whether a new melody's staves need horizontal scrolling; without `exportWav` there is
     /// no Create WAV; without `progress` the exports run on the window's thread, unwatched.
-    FileCommands(Melody& melody, Host& host, BlockSelection& selection, EditWindow& editWindow,
+    FileCommands(Document& document, Host& host, BlockSelection& selection, EditWindow& editWindow,
                  std::int16_t screenWidth, std::function<void()> updateMenu,
                  WavExport exportWav = {}, ProgressHost* progress = nullptr);
 
@@ -60,8 +65,7 @@ class FileCommands {
     [[nodiscard]] SaveOutcome SaveAs();
 
     /// "SORVEN " and the name of the melody's file, without directory and extension.
-    [[nodiscard]] std::string titleBuffer() const { return "SORVEN " + m_rememberedName; }
-    [[nodiscard]] const std::string& rememberedName() const { return m_rememberedName; }
+    [[nodiscard]] std::string titleBuffer() const;
 
   private:
     /// Whether the user has already been told why the file could not be loaded.
@@ -77,11 +81,18 @@ class FileCommands {
     [[nodiscard]] SaveOutcome writeScore(const std::string& path);
     void refreshTitle();
     void showFailure(const std::string& text);
-    /// Runs `exportTo` on the melody through the progress host and shows its failure, saying
-    /// that the melody could not be exported to `path`; a cancel shows nothing.
-    void runExport(const ProgressRequest& request, const std::string& path,
-                   const std::function<ExportOutcome(Progress&)>& exportTo);
+    /// Writes the melody to the file as a writer of the format does.
+    using Write = std::function<WriteOutcome(const std::string& path, Progress& progress)>;
+    /// The one path of the exports: asks for the file with the format's chooser and writes it
+    /// with `write`; a failure is shown in a box, a warning after the file is made, a cancel
+    /// shows nothing.
+    void exportAs(const FileFormat& format, const Write& write);
+    /// Runs `write` through the progress host, or here when there is none, under the wait
+    /// cursor; running out of memory fails it.
+    [[nodiscard]] WriteOutcome runWrite(const ProgressRequest& request, const std::string& path,
+                                        const Write& write);
 
+    Document& m_document;
     Melody& m_melody;
     Host& m_host;
     BlockSelection& m_selection;
@@ -90,7 +101,4 @@ class FileCommands {
     std::function<void()> m_updateMenu;
     WavExport m_exportWav;
     ProgressHost* m_progress;
-    /// The base name shown in the title, and the full path that Save writes to.
-    std::string m_rememberedName;
-    std::string m_savePath;
 };

@@ -46,18 +46,18 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
     : m_melody(melody), m_host(host), m_programDirectory(std::move(setup.programDirectory)),
       m_dataDirectory(std::move(setup.dataDirectory)), m_startDirectory(workingDirectory()),
       m_printer(setup.printHost ? std::make_unique<TPrinter>(*setup.printHost) : nullptr),
-      m_selection(melody, host), m_statusBar(melody),
-      m_editWindow(melody, m_state, m_selection, m_statusBar, host),
+      m_document(melody), m_selection(melody, host), m_statusBar(melody),
+      m_editWindow(m_document, m_state, m_selection, m_statusBar, host),
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}),
       m_fileCommands(
-          melody, host, m_selection, m_editWindow, setup.screenWidth, [this] { UpdateMenu(); },
+          m_document, host, m_selection, m_editWindow, setup.screenWidth, [this] { UpdateMenu(); },
           std::move(setup.exportWav), setup.progressHost),
       m_playback(melody, host.messages(), m_editWindow, std::move(setup.playback),
                  [this] { updatePlayItem(); }) {
     // Every change to the melody passes the history, undo and redo too: the one place where
     // playback stops for an edit.
-    m_editWindow.history().setChanged([this] {
+    m_document.history().setChanged([this] {
         m_playback.stop();
         updateUndoItems();
     });
@@ -184,7 +184,7 @@ void MainWindow::CmPrinterSetup() {
 }
 
 void MainWindow::CmMidiSetup() {
-    m_editWindow.history().record("MIDI Setup", [&] {
+    m_document.history().record("MIDI Setup", [&] {
         MidiSetupDialog dialog(m_melody, m_startDirectory, m_programDirectory, m_dataDirectory);
         static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
     });
@@ -207,7 +207,7 @@ void MainWindow::CmDelete() {
 }
 
 void MainWindow::CmLayoutParts() {
-    m_editWindow.history().record("Parts Layout", [&] {
+    m_document.history().record("Parts Layout", [&] {
         PartsLayoutDialog dialog(m_melody, m_host);
         static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
     });
@@ -216,7 +216,7 @@ void MainWindow::CmLayoutParts() {
 }
 
 void MainWindow::CmLayoutPage() {
-    m_editWindow.history().record("Page Layout", [&] {
+    m_document.history().record("Page Layout", [&] {
         PageLayoutDialog dialog(m_melody, m_host.messages());
         static_cast<void>(m_host.dialogs().runModal(dialog, Window::Main));
     });
@@ -228,12 +228,12 @@ void MainWindow::CmLayoutPage() {
 void MainWindow::CmReformat() {}
 
 void MainWindow::CmUndo() {
-    m_editWindow.history().undo();
+    m_document.history().undo();
     showUndoneOrRedone();
 }
 
 void MainWindow::CmRedo() {
-    m_editWindow.history().redo();
+    m_document.history().redo();
     showUndoneOrRedone();
 }
 
@@ -341,7 +341,7 @@ void MainWindow::updatePlayItem() {
 }
 
 void MainWindow::updateUndoItems() {
-    const EditHistory& history = m_editWindow.history();
+    const EditHistory& history = m_document.history();
     const auto show = [this](Command command, std::string_view verb, std::string_view key,
                              std::optional<std::string_view> step) {
         const bool enabled = m_melody.melodyOpen() && step.has_value();

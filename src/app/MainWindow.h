@@ -7,6 +7,7 @@
 #include "dialogs/Palettes.h"
 #include "platform/Size.h"
 #include "view/BlockSelection.h"
+#include "view/Document.h"
 #include "view/EditWindow.h"
 #include "view/EditingState.h"
 #include "view/StatusBar.h"
@@ -45,13 +46,14 @@ struct MainWindowSetup {
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
-/// the graying of the menu and the places of the three child windows. It owns the editing
-/// state, the block selection, the palettes, the file commands and the logic of the tool
-/// box, the status bar and the edit window.
+/// the graying of the menu and the places of the three child windows. It owns the document,
+/// which it shares with the file commands and the edit window, the editing state, the block
+/// selection, the palettes, the file commands and the logic of the tool box, the status bar
+/// and the edit window.
 class MainWindow {
   public:
-    /// Reads the working directory as the start directory, where the MIDI setup looks for
-    /// the instrument list first.
+    /// Edits `melody` as its document. Reads the working directory as the start directory,
+    /// where the MIDI setup looks for the instrument list first.
     MainWindow(Melody& melody, Host& host, MainWindowSetup setup);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -115,10 +117,9 @@ class MainWindow {
     /// Places the children in the client area of the new size, then updates the menu.
     void WMSize(Size client);
 
-    [[nodiscard]] const std::string& rememberedName() const {
-        return m_fileCommands.rememberedName();
-    }
+    [[nodiscard]] const std::string& rememberedName() const { return m_document.name(); }
 
+    [[nodiscard]] Document& document() { return m_document; }
     [[nodiscard]] EditingState& editingState() { return m_state; }
     [[nodiscard]] BlockSelection& blockSelection() { return m_selection; }
     [[nodiscard]] ToolBox& toolBox() { return m_toolBox; }
@@ -142,6 +143,7 @@ class MainWindow {
     const std::string m_dataDirectory;
     const std::string m_startDirectory;
     std::unique_ptr<TPrinter> m_printer;
+    Document m_document;
     EditingState m_state;
     BlockSelection m_selection;
     StatusBar m_statusBar;

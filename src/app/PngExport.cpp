@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -80,4 +81,11 @@ int exportPng(Melody& melody, const std::filesystem::path& path, const OutputOpt
     if (const std::optional<FileError> error = writeFileAtomically(path.string(), bytes))
         return failed(path, error->reason(), err);
     return ExitStatus::Success;
+}
+
+WriteOutcome writePng(Melody& melody, const std::filesystem::path& path,
+                      const OutputOptions& options, Progress&) {
+    std::ostringstream err;
+    const int status = exportPng(melody, path, options, err);
+    return streamOutcome(path, status, err.str());
 }

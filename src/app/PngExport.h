@@ -6,6 +6,7 @@
 #include <ostream>
 
 class Melody;
+class Progress;
 
 /// `sorven -o OUT.png`: the first part as the edit window shows it, unscrolled, on white, in an
 /// image just large enough for its staves and what is drawn below the last one, times
@@ -14,3 +15,6 @@ class Melody;
 /// a failure on `err`; an image whose side would pass 16384 pixels is refused.
 [[nodiscard]] int exportPng(Melody& melody, const std::filesystem::path& path,
                             const OutputOptions& options, std::ostream& err);
+/// The same export as the format table's writer.
+[[nodiscard]] WriteOutcome writePng(Melody& melody, const std::filesystem::path& path,
+                                    const OutputOptions& options, Progress& progress);

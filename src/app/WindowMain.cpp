@@ -4,19 +4,32 @@
 #include "print/qt/PdfExport.h"
 
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
+namespace {
+
+WriteOutcome writePdf(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                      Progress&) {
+    std::ostringstream err;
+    const int status = exportPdf(melody, path, err);
+    return streamOutcome(path, status, err.str());
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
-    formats.push_back({".png", &exportPng});
-    formats.push_back(
-        {".pdf", [](Melody& melody, const std::filesystem::path& path, const OutputOptions&,
-                    std::ostream& err) { return exportPdf(melody, path, err); }});
+    const FormatWriterFor writers[] = {{".png", &writePng}, {".pdf", &writePdf}};
+    const std::vector<FileFormat> formats = fileFormatsWith(writers);
     if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;
-    // Every other form was answered above.
+    // A format of another program's is never handed here.
+    if (requestedOutputFormat(arguments, formats) != nullptr) {
+        printUsage(std::cerr);
+        return ExitStatus::Usage;
+    }
     const EditorArguments editor = editorArguments(arguments).value_or(EditorArguments{});
     App app(argc, argv, editor.soundFont);
     return app.run(editor.file);

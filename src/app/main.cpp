@@ -9,13 +9,11 @@
 // exports that paint are the window program's, the .wav export the audio program's.
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
-    formats.push_back({".png", nullptr});
-    formats.push_back({".pdf", nullptr});
-    formats.push_back({".wav", nullptr});
-    if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
+    if (const std::optional<int> status =
+            runCommandLine(arguments, fileFormats(), std::cout, std::cerr))
         return *status;
-    if (requestedOutputExtension(arguments) == ".wav")
+    const FileFormat* format = requestedOutputFormat(arguments, fileFormats());
+    if (format != nullptr && format->maker == Maker::AudioProgram)
         return runHelperProgram(AudioProgramName, argv, std::cerr);
     return runWindowProgram(argv, std::cerr);
 }

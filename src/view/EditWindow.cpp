@@ -3,6 +3,7 @@
 #include "model/Melody.h"
 #include "platform/Host.h"
 #include "view/BlockSelection.h"
+#include "view/Document.h"
 #include "view/EditingState.h"
 #include "view/Palette.h"
 #include "view/ScoreExtent.h"
@@ -12,11 +13,12 @@
 #include <algorithm>
 #include <cassert>
 
-EditWindow::EditWindow(Melody& melody, EditingState& state, BlockSelection& selection,
+EditWindow::EditWindow(Document& document, EditingState& state, BlockSelection& selection,
                        StatusBar& statusBar, Host& host)
-    : m_melody(melody), m_state(state), m_selection(selection), m_statusBar(statusBar),
-      m_host(host), m_painter(melody, selection), m_editor(melody, selection, host),
-      m_textTool(host.dialogs()), m_blockTools(selection, melody), m_history(melody) {}
+    : m_melody(document.melody()), m_state(state), m_selection(selection),
+      m_statusBar(statusBar), m_host(host), m_painter(m_melody, selection),
+      m_editor(m_melody, selection, host), m_textTool(host.dialogs()),
+      m_blockTools(selection, m_melody), m_history(document.history()) {}
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
     const std::optional<VisibleSystems> visible =

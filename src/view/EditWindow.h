@@ -2,7 +2,6 @@
 
 #include "platform/WindowHost.h"
 #include "view/BlockTools.h"
-#include "view/EditHistory.h"
 #include "view/EditPainter.h"
 #include "view/Point.h"
 #include "view/StaffEditor.h"
@@ -13,6 +12,8 @@
 #include <optional>
 
 class BlockSelection;
+class Document;
+class EditHistory;
 class Host;
 class Melody;
 class StatusBar;
@@ -30,8 +31,9 @@ class EditingState;
 /// pixel it shows, so the tools act on the same score points at every zoom.
 class EditWindow {
   public:
-    EditWindow(Melody& melody, EditingState& state, BlockSelection& selection, StatusBar& statusBar,
-               Host& host);
+    /// Edits the document's melody, recording each step in its history.
+    EditWindow(Document& document, EditingState& state, BlockSelection& selection,
+               StatusBar& statusBar, Host& host);
 
     /// Paints the window scrolled to `scroll` (the surface is shifted here) and, after the
     /// single-part paint, hands the visible systems to the status bar and invalidates it.
@@ -101,10 +103,6 @@ class EditWindow {
     /// 1-based; 0 when it shows none or the score is shown.
     [[nodiscard]] std::int16_t firstVisibleSystem() const;
 
-    /// Every change to the melody, to undo and redo; the other commands that change it record
-    /// their steps here too.
-    [[nodiscard]] EditHistory& history() { return m_history; }
-
   private:
     enum class DragMode { Span, Hand };
 
@@ -129,7 +127,7 @@ class EditWindow {
     StaffEditor m_editor;
     TextTool m_textTool;
     BlockTools m_blockTools;
-    EditHistory m_history;
+    EditHistory& m_history;
 
     DragMode m_dragMode = DragMode::Span;
     std::int16_t m_anchorX = 0;

@@ -36,7 +36,7 @@ Outcome run(const std::vector<std::string>& arguments) {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     std::ostringstream out;
     std::ostringstream err;
-    const std::optional<int> status = runCommandLine(views, basicOutputFormats(), out, err);
+    const std::optional<int> status = runCommandLine(views, fileFormats(), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -184,7 +184,7 @@ TEST(CommandLineTest, AStandardOutputThatCannotBeWrittenEndsWithStatus1) {
         FullDiskBuffer fullDisk;
         std::ostream out(&fullDisk);
         std::ostringstream err;
-        EXPECT_EQ(runCommandLine(views, basicOutputFormats(), out, err), 1);
+        EXPECT_EQ(runCommandLine(views, fileFormats(), out, err), 1);
         EXPECT_EQ(err.str(), "standard output: No space left on device\n");
     }
 }
@@ -227,11 +227,11 @@ TEST(CommandLineTest, TheEditorTakesOneFileAndASoundFontInAnyOrder) {
 namespace {
 
 /// An export that runs out of memory halfway through its file.
-int exhaustingExport(Melody&, const std::filesystem::path& path, const OutputOptions&,
-                     std::ostream&) {
+WriteOutcome exhaustingExport(Melody&, const std::filesystem::path& path, const OutputOptions&,
+                              Progress&) {
     AtomicFile file;
     if (file.open(path.string()) || file.append(std::vector<std::uint8_t>{'n', 'e', 'w'}))
-        return ExitStatus::Success;
+        return WriteOutcome::written();
     throw std::bad_alloc();
 }
 
@@ -241,7 +241,7 @@ TEST(CommandLineTest, AnExportThatRunsOutOfMemoryNamesItsFileAndKeepsTheOldOne) 
     const TemporaryDirectory directory;
     const std::string output = directory / "out.big";
     writeBytes(output, {'o', 'l', 'd'});
-    const OutputFormat formats[] = {{".big", &exhaustingExport}};
+    const FileFormat formats[] = {{".big", Maker::Command, std::nullopt, &exhaustingExport}};
     const std::vector<std::string> arguments{"-o", output, fixture};
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     std::ostringstream out;

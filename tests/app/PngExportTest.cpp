@@ -18,8 +18,8 @@ const std::string fixture = std::string(SORVEN_SCORE_TEST_DATA) + "/every-kind.S
 
 int convert(const std::string& output, std::string& err, const std::string& input = fixture,
             const std::vector<std::string_view>& options = {}) {
-    std::vector<OutputFormat> formats(basicOutputFormats().begin(), basicOutputFormats().end());
-    formats.push_back({".png", &exportPng});
+    const FormatWriterFor writers[] = {{".png", &writePng}};
+    const std::vector<FileFormat> formats = fileFormatsWith(writers);
     std::vector<std::string_view> arguments{"-o", output, input};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::ostringstream out;

@@ -238,13 +238,13 @@ TEST_F(UndoTest, RandomEditsUndosAndRedosAlwaysGiveBackTheExpectedMelody) {
                 SCOPED_TRACE("step " + std::to_string(step) + " choice " + std::to_string(choice));
                 ASSERT_EQ(stateOf(melody), expected.states[expected.current]);
                 ASSERT_EQ(melody.modified(), expected.modified());
-                const EditHistory& history = window.editWindow().history();
+                const EditHistory& history = window.document().history();
                 ASSERT_EQ(history.undoName().has_value(), expected.current > 0);
                 ASSERT_EQ(history.redoName().has_value(),
                           expected.current + 1 < expected.states.size());
             }
             // Undoing everything gives back the file as it was opened, byte for byte.
-            while (window.editWindow().history().undoName())
+            while (window.document().history().undoName())
                 window.dispatch(Command::Undo);
             ASSERT_EQ(stateOf(melody), expected.states.front());
             window.dispatch(Command::Save);

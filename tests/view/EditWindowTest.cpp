@@ -7,6 +7,7 @@
 #include "platform/testing/RecordingSurface.h"
 #include "symbols/ClefsBeatsBars.h"
 #include "symbols/SymbolTools.h"
+#include "view/Document.h"
 #include "view/EditingState.h"
 #include "view/StatusBar.h"
 
@@ -56,7 +57,8 @@ class EditWindowTest : public ::testing::Test, protected Editing {
     EditingState state;
     FakePalette crescendo;
     StatusBar statusBar{melody};
-    EditWindow window{melody, state, selection, statusBar, host};
+    Document document{melody};
+    EditWindow window{document, state, selection, statusBar, host};
 };
 
 /// A host whose every cursor name exists, so that each tool's cursor shows by its name
@@ -129,7 +131,8 @@ TEST(EditWindowCursorTest, EachToolShowsItsCursor) {
         EditingState state;
         state.chooseTool(row.tool);
         state.setCurrentPalette(row.palette == PaletteState::None ? nullptr : &palette);
-        EditWindow window(melody, state, selection, statusBar, host);
+        Document document(melody);
+        EditWindow window(document, state, selection, statusBar, host);
         window.WMSetCursor();
         EXPECT_EQ(ScriptedHost::cursorName(host.inner.windowCursor(Window::Edit)), row.cursor);
     }
@@ -623,7 +626,8 @@ TEST_F(EditWindowTest, TheEditCommandsActOnlyOnASelection) {
         EditingState rowState;
         rowState.chooseTool(EditingTool::Block);
         StatusBar bar(editing.melody);
-        EditWindow rowWindow(editing.melody, rowState, editing.selection, bar, editing.host);
+        Document rowDocument(editing.melody);
+        EditWindow rowWindow(rowDocument, rowState, editing.selection, bar, editing.host);
         MelodyBuilder(editing.melody).part().staves({65});
         MelodyBuilder(editing.staff(0)).notes({50});
         if (row.selected)

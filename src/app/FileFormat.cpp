@@ -1,0 +1,168 @@
+#include "app/FileFormat.h"
+
+#include "midi/TMidi.h"
+#include "model/ByteBuffer.h"
+#include "model/Melody.h"
+#include "musicxml/ExportWarnings.h"
+#include "musicxml/MusicXmlExport.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileError.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cctype>
+
+namespace {
+
+/// A refusal of the system's; the command line has always named the file as the system did.
+FormatError fileFailure(const std::filesystem::path& path, const FileError& error) {
+    FormatError failure{.file = path.string(), .reason = error.reason()};
+    if (error.path != failure.file)
+        failure.ownLine = error.text();
+    return failure;
+}
+
+/// The MIDI export's fixed message without the line breaks around some of them.
+std::string midiHeadline(const MidiError& error) {
+    std::string message = error.message();
+    while (!message.empty() && message.back() == '\n')
+        message.pop_back();
+    while (!message.empty() && message.front() == '\n')
+        message.erase(message.begin());
+    return message;
+}
+
+WriteOutcome writeScore(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                        Progress&) {
+    ByteBuffer buffer;
+    melody.write(buffer);
+    if (const std::optional<FileError> error = writeFileAtomically(path.string(), buffer.bytes()))
+        return WriteOutcome::failed(fileFailure(path, *error));
+    return WriteOutcome::written();
+}
+
+/// The MIDI export keeps the words and the statuses of its own failures: 255 when the file
+/// cannot be opened, 1 for the others.
+WriteOutcome writeMidi(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                       Progress&) {
+    const std::optional<MidiError> error = TMidi::CreateFile(melody, path.string());
+    if (!error)
+        return WriteOutcome::written();
+    return WriteOutcome::failed({.file = path.string(),
+                                 .reason = error->reason,
+                                 .exitStatus = error->exitStatus(),
+                                 .ownLine = error->text(),
+                                 .ownHeadline = midiHeadline(*error)});
+}
+
+/// The export picks the compressed container for ".mxl" itself.
+WriteOutcome writeMusicXml(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
+                           Progress&) {
+    ExportWarnings warnings;
+    if (const std::optional<FileError> error =
+            MusicXmlExport::CreateFile(melody, path.string(), warnings))
+        return WriteOutcome::failed(fileFailure(path, *error));
+    return WriteOutcome::written(warnings.empty() ? std::string() : warnings.summary());
+}
+
+constexpr FormatChooser scoreChooser{.title = "Save As",
+                                     .filter = "*.SRN",
+                                     .addedExtension = ".SRN",
+                                     .suggestedName = SuggestedName::None,
+                                     .activity = "Writing",
+                                     .cancellable = Cancellable::No};
+// The MIDI export cannot stop halfway; the window repaints all the same while it runs.
+constexpr FormatChooser midiChooser{.title = "Create MIDI",
+                                    .filter = "*.mid",
+                                    .addedExtension = ".MID",
+                                    .suggestedName = SuggestedName::Bare,
+                                    .activity = "Writing",
+                                    .cancellable = Cancellable::No};
+constexpr FormatChooser musicXmlChooser{.title = "Export MusicXML",
+                                        .filter = "*.musicxml *.mxl",
+                                        .addedExtension = ".musicxml",
+                                        .suggestedName = SuggestedName::Bare,
+                                        .activity = "Writing",
+                                        .cancellable = Cancellable::No};
+constexpr FormatChooser wavChooser{.title = "Create WAV",
+                                   .filter = "*.wav",
+                                   .addedExtension = ".wav",
+                                   .suggestedName = SuggestedName::WithExtension,
+                                   .activity = "Rendering",
+                                   .cancellable = Cancellable::Yes};
+
+const std::array formats{
+    FileFormat{".srn", Maker::Command, scoreChooser, &writeScore},
+    FileFormat{".mid", Maker::Command, midiChooser, &writeMidi},
+    FileFormat{".musicxml", Maker::Command, musicXmlChooser, &writeMusicXml},
+    FileFormat{".xml", Maker::Command, std::nullopt, &writeMusicXml},
+    FileFormat{".mxl", Maker::Command, std::nullopt, &writeMusicXml},
+    FileFormat{".png", Maker::WindowProgram, std::nullopt},
+    FileFormat{".pdf", Maker::WindowProgram, std::nullopt},
+    FileFormat{".wav", Maker::AudioProgram, wavChooser},
+};
+
+} // namespace
+
+std::span<const FileFormat> fileFormats() {
+    return formats;
+}
+
+std::vector<FileFormat> fileFormatsWith(std::span<const FormatWriterFor> writers) {
+    std::vector<FileFormat> table(formats.begin(), formats.end());
+    for (const FormatWriterFor& writer : writers) {
+        const auto row = std::find_if(table.begin(), table.end(), [&](const FileFormat& format) {
+            return format.extension == writer.extension;
+        });
+        assert(row != table.end() && "a writer for a format the table does not hold");
+        row->write = writer.write;
+    }
+    return table;
+}
+
+const FileFormat& fileFormat(std::string_view extension) {
+    const auto row = std::find_if(formats.begin(), formats.end(), [&](const FileFormat& format) {
+        return format.extension == extension;
+    });
+    assert(row != formats.end() && "a format the table does not hold");
+    return *row;
+}
+
+std::string lowerExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+const FileFormat* fileFormatFor(const std::filesystem::path& path,
+                                std::span<const FileFormat> formats) {
+    const std::string extension = lowerExtension(path);
+    const auto found = std::find_if(formats.begin(), formats.end(),
+                                    [&](const FileFormat& f) { return f.extension == extension; });
+    return found == formats.end() ? nullptr : &*found;
+}
+
+WriteOutcome streamOutcome(const std::filesystem::path& path, int status, std::string errorText) {
+    if (status == ExitStatus::Success)
+        return WriteOutcome::written();
+    while (!errorText.empty() && errorText.back() == '\n')
+        errorText.pop_back();
+    return WriteOutcome::failed(
+        {.file = path.string(), .reason = errorText, .exitStatus = status, .ownLine = errorText});
+}
+
+WriteOutcome fromExportOutcome(const std::filesystem::path& path, const ExportOutcome& outcome) {
+    switch (outcome.kind) {
+    case ExportOutcome::Kind::Written:
+        return WriteOutcome::written();
+    case ExportOutcome::Kind::Cancelled:
+        return WriteOutcome::cancelled();
+    case ExportOutcome::Kind::Failed:
+        return WriteOutcome::failed({.file = path.string(),
+                                     .reason = outcome.message,
+                                     .ownLine = "sorven: " + outcome.message});
+    }
+    return WriteOutcome::failed({.file = path.string(), .reason = outcome.message});
+}

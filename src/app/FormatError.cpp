@@ -1,0 +1,13 @@
+#include "app/FormatError.h"
+
+std::string FormatError::commandLineText() const {
+    if (!ownLine.empty())
+        return ownLine;
+    return file + ": " + reason;
+}
+
+std::string FormatError::boxText() const {
+    if (!ownHeadline.empty())
+        return ownHeadline + "\n" + file + ": " + reason;
+    return "The melody could not be exported to " + file + ":\n" + reason;
+}
