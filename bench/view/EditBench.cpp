@@ -160,7 +160,9 @@ void PlaceIntoAStaffOf10000Symbols(benchmark::State& state) {
     BlockSelection selection(*melody, host);
     StaffEditor editor(*melody, selection, host);
     timePlacements(state, *melody, host,
-                   [&] { editor.PlacePointSymbol(quarterNote(), placement.x, placement.y); });
+                   [&] {
+                       editor.PlacePointSymbol(quarterNote(), placement.x, placement.y, Dotted::No);
+                   });
 }
 BENCHMARK(PlaceIntoAStaffOf10000Symbols)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

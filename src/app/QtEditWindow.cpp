@@ -4,6 +4,7 @@
 #include "view/EditWindow.h"
 #include "view/Scrolling.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +18,57 @@ namespace {
 Point clientPoint(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     return {static_cast<std::int16_t>(p.x()), static_cast<std::int16_t>(p.y())};
+}
+
+KeyCode keyCode(int key) {
+    // Qt numbers the printable keys by their ASCII codes, letters as capitals.
+    if (key >= 0x20 && key <= 0x7e)
+        return static_cast<KeyCode>(key);
+    switch (key) {
+    case Qt::Key_Escape:
+        return KeyCode::Escape;
+    case Qt::Key_Tab:
+        return KeyCode::Tab;
+    case Qt::Key_Backspace:
+        return KeyCode::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCode::Return;
+    case Qt::Key_Insert:
+        return KeyCode::Insert;
+    case Qt::Key_Delete:
+        return KeyCode::Delete;
+    case Qt::Key_Home:
+        return KeyCode::Home;
+    case Qt::Key_End:
+        return KeyCode::End;
+    case Qt::Key_Left:
+        return KeyCode::Left;
+    case Qt::Key_Up:
+        return KeyCode::Up;
+    case Qt::Key_Right:
+        return KeyCode::Right;
+    case Qt::Key_Down:
+        return KeyCode::Down;
+    case Qt::Key_PageUp:
+        return KeyCode::PageUp;
+    case Qt::Key_PageDown:
+        return KeyCode::PageDown;
+    default:
+        return KeyCode::Unknown;
+    }
+}
+
+Key keyFrom(const QKeyEvent& event) {
+    Key key{.code = keyCode(event.key()), .text = event.text().toStdString(), .modifiers = {}};
+    const Qt::KeyboardModifiers held = event.modifiers();
+    for (const auto& [qt, modifier] : {std::pair{Qt::ShiftModifier, Modifier::Shift},
+                                       std::pair{Qt::ControlModifier, Modifier::Control},
+                                       std::pair{Qt::AltModifier, Modifier::Alt}}) {
+        if (held.testFlag(qt))
+            key.modifiers = key.modifiers | modifier;
+    }
+    return key;
 }
 
 } // namespace
@@ -83,6 +135,18 @@ void QtEditWindow::wheelEvent(QWheelEvent* event) {
         m_run(Command::ZoomIn);
     for (; m_zoomWheel <= -notch; m_zoomWheel += notch)
         m_run(Command::ZoomOut);
+}
+
+void QtEditWindow::keyPressEvent(QKeyEvent* event) {
+    // A modifier's own press only changes what the next key means.
+    const bool modifierKey = event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control ||
+                             event->key() == Qt::Key_Alt || event->key() == Qt::Key_Meta ||
+                             event->key() == Qt::Key_AltGr;
+    if (!modifierKey && m_logic.WMKeyDown(keyFrom(*event)) == KeyResult::Used) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void QtEditWindow::mousePressEvent(QMouseEvent* event) {

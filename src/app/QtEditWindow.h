@@ -13,7 +13,8 @@ class EditWindow;
 /// score pixels across, 20 down, times the zoom). Its viewport paints through the edit
 /// window's logic on white and hands it every mouse message in client pixels with the scroll
 /// position. Ctrl and the mouse wheel zoom about the pointer, through the main window's
-/// commands.
+/// commands. Key presses go to the edit window's logic; those it leaves scroll as in any
+/// scroll area.
 class QtEditWindow final : public QAbstractScrollArea {
   public:
     /// `run` carries out a main window command.
@@ -33,6 +34,7 @@ class QtEditWindow final : public QAbstractScrollArea {
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     [[nodiscard]] ScrollUnits scrollPosition() const;

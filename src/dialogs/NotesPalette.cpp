@@ -3,6 +3,7 @@
 #include "platform/DialogControls.h"
 #include "platform/Host.h"
 #include "symbols/SymbolTools.h"
+#include "view/EditingState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ NotesPalette::NotesPalette(PaletteLinks links)
     m_flat = interleave(tools.flatNotes());
     m_natural = interleave(tools.naturalNotes());
     m_sharp = interleave(tools.sharpNotes());
-    SymbolTool::setDotted(false);
+    state().setDotted(Dotted::No);
 }
 
 void NotesPalette::ButtonPressed(int id) {
@@ -74,7 +75,7 @@ void NotesPalette::ButtonPressed(int id) {
         break;
     case DotButton:
         m_dotState = !m_dotState;
-        SymbolTool::setDotted(m_dotState);
+        state().setDotted(m_dotState ? Dotted::Yes : Dotted::No);
         break;
     case NaturalButton:
         m_accidental = Accidental::Natural;

@@ -11,7 +11,7 @@ enum class Accidental { None, Flat, Natural, Sharp };
 /// the same duration, whole to thirty-second), the accidentals flat, natural and sharp, the
 /// dot toggle and "Cancel", which removes the accidental. Accidentals go only with notes:
 /// choosing a rest while an accidental is on, or an accidental while a rest is chosen, only
-/// beeps. Making a Notes palette clears the program's dotted flag with its own dot state.
+/// beeps. Making a Notes palette turns the editing state's dot off with its own dot state.
 class NotesPalette final : public SymbolPalette {
   public:
     static constexpr int FirstNoteButton = 100;

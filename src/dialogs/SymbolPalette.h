@@ -73,6 +73,7 @@ class SymbolPalette : public Dialog, public Palette {
 
     [[nodiscard]] bool ownsButton(int id) const;
     [[nodiscard]] Host& host() const { return m_links.host; }
+    [[nodiscard]] EditingState& state() const { return m_links.state; }
     void setSelectedIndex(int index) { m_selectedIndex = index; }
     /// `currentTool` := the palette tool; the tool box repaints so that none of its own tools
     /// shows as chosen.

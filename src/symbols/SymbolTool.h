@@ -13,6 +13,9 @@ enum class PlacementCategory : std::int16_t {
     Continuous = 4,
 };
 
+/// Whether a note or rest tool makes its symbol with one dot; the other tools pay no heed.
+enum class Dotted : std::int16_t { No = 0, Yes = 1 };
+
 /// Where each family of tools starts its kind codes. Nothing reads a code: it only tells the
 /// tools apart.
 namespace kindCodes {
@@ -44,18 +47,13 @@ class SymbolTool {
 
     /// Makes the tool's symbol, which is in no list yet. For a point tool a is the grid x, b
     /// the click's y below the staff's top and c the staff's width; for a continuous tool a and
-    /// b are the start and end x and c is 0. Nothing when the tool makes no symbol.
+    /// b are the start and end x and c is 0. `dotted` is the Notes palette's dot switch at the
+    /// moment of the click. Nothing when the tool makes no symbol.
     [[nodiscard]] virtual std::optional<NewSymbol> create(std::int16_t staffIndex, std::int16_t a,
-                                                          std::int16_t b, std::int16_t c) const = 0;
-
-    /// The Notes palette's dotted switch, off at start; every note and rest tool reads it at
-    /// the moment it creates.
-    [[nodiscard]] static bool dotted() { return s_dotted; }
-    static void setDotted(bool dotted) { s_dotted = dotted; }
+                                                          std::int16_t b, std::int16_t c,
+                                                          Dotted dotted) const = 0;
 
   private:
-    static inline bool s_dotted = false;
-
     std::string_view m_name;
     std::int16_t m_kindCode;
     PlacementCategory m_placementCategory;

@@ -15,8 +15,8 @@ enum class Accidental { None, Sharp, Natural, Flat };
 /// Whole to thirty-second, in 1/256 of a whole note.
 constexpr std::array<std::int16_t, 6> durations{256, 128, 64, 32, 16, 8};
 
-std::int16_t dotsFromFlag() {
-    return SymbolTool::dotted() ? 1 : 0;
+std::int16_t dotsOf(Dotted dotted) {
+    return static_cast<std::int16_t>(dotted);
 }
 
 /// A click's y to the nearest diatonic step, 3 pixels each, halves rounded away from the
@@ -34,18 +34,19 @@ class NoteTool final : public SymbolTool {
         : SymbolTool({}, kindCode, PlacementCategory::Point), m_duration(duration),
           m_accidental(accidental) {}
 
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b,
-                                    std::int16_t) const override {
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b, std::int16_t,
+                                    Dotted dotted) const override {
         const std::int16_t y = roundToStep(b);
+        const std::int16_t dots = dotsOf(dotted);
         switch (m_accidental) {
         case Accidental::None:
-            return NewSymbol(std::make_unique<Note>(a, y, m_duration, dotsFromFlag()));
+            return NewSymbol(std::make_unique<Note>(a, y, m_duration, dots));
         case Accidental::Sharp:
-            return NewSymbol(std::make_unique<SharpNote>(a, y, m_duration, dotsFromFlag()));
+            return NewSymbol(std::make_unique<SharpNote>(a, y, m_duration, dots));
         case Accidental::Natural:
-            return NewSymbol(std::make_unique<NaturalNote>(a, y, m_duration, dotsFromFlag()));
+            return NewSymbol(std::make_unique<NaturalNote>(a, y, m_duration, dots));
         case Accidental::Flat:
-            return NewSymbol(std::make_unique<FlatNote>(a, y, m_duration, dotsFromFlag()));
+            return NewSymbol(std::make_unique<FlatNote>(a, y, m_duration, dots));
         }
         return std::nullopt;
     }
@@ -60,9 +61,9 @@ class RestTool final : public SymbolTool {
     RestTool(std::int16_t kindCode, std::int16_t duration)
         : SymbolTool({}, kindCode, PlacementCategory::Point), m_duration(duration) {}
 
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
-                                    std::int16_t) const override {
-        return NewSymbol(std::make_unique<Rest>(a, m_duration, dotsFromFlag()));
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t, std::int16_t,
+                                    Dotted dotted) const override {
+        return NewSymbol(std::make_unique<Rest>(a, m_duration, dotsOf(dotted)));
     }
 
   private:
@@ -75,8 +76,8 @@ class ClefTool final : public SymbolTool {
         : SymbolTool(name, kindCode, PlacementCategory::Point), m_clefKind(clefKind) {}
 
     /// The clef stands at its fixed place whatever the click.
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t, std::int16_t,
-                                    std::int16_t) const override {
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                                    Dotted) const override {
         return NewSymbol(std::make_unique<Clef>(m_clefKind, 0, 0));
     }
 
@@ -91,8 +92,8 @@ template <class Kind> class AtClickTool final : public SymbolTool {
     AtClickTool(std::string_view name, std::int16_t kindCode, std::int16_t value)
         : SymbolTool(name, kindCode, PlacementCategory::Point), m_value(value) {}
 
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
-                                    std::int16_t) const override {
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t, std::int16_t,
+                                    Dotted) const override {
         return NewSymbol(std::make_unique<Kind>(a, m_value));
     }
 
@@ -106,8 +107,8 @@ class BarTool final : public SymbolTool {
         : SymbolTool(name, kindCode, PlacementCategory::Point), m_barKind(barKind) {}
 
     /// Start and end bars go to the staff's ends: x 0 and x = the staff's width.
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t,
-                                    std::int16_t c) const override {
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t, std::int16_t c,
+                                    Dotted) const override {
         const std::int16_t x = m_barKind == Bar::StartBar ? 0 : m_barKind == Bar::EndBar ? c : a;
         return NewSymbol(std::make_unique<Bar>(x, m_barKind));
     }
@@ -121,8 +122,8 @@ class HairpinTool final : public SymbolTool {
     HairpinTool(std::string_view name, std::int16_t kindCode, std::int16_t direction)
         : SymbolTool(name, kindCode, PlacementCategory::Continuous), m_direction(direction) {}
 
-    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b,
-                                    std::int16_t) const override {
+    std::optional<NewSymbol> create(std::int16_t, std::int16_t a, std::int16_t b, std::int16_t,
+                                    Dotted) const override {
         return NewSymbol(std::make_unique<Hairpin>(a, b, m_direction));
     }
 

@@ -4,21 +4,23 @@
 #include "platform/Host.h"
 #include "view/BlockSelection.h"
 #include "view/Document.h"
+#include "view/EditingMode.h"
 #include "view/EditingState.h"
-#include "view/Palette.h"
 #include "view/ScoreExtent.h"
 #include "view/Scrolling.h"
 #include "view/StatusBar.h"
+#include "view/Tool.h"
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 EditWindow::EditWindow(Document& document, EditingState& state, BlockSelection& selection,
                        StatusBar& statusBar, Host& host)
-    : m_melody(document.melody()), m_state(state), m_selection(selection),
-      m_statusBar(statusBar), m_host(host), m_painter(m_melody, selection),
-      m_editor(m_melody, selection, host), m_textTool(host.dialogs()),
-      m_blockTools(selection, m_melody), m_history(document.history()) {}
+    : m_melody(document.melody()), m_state(state), m_selection(selection), m_statusBar(statusBar),
+      m_host(host), m_painter(m_melody, selection), m_editor(m_melody, selection, host),
+      m_blockTools(selection, m_melody), m_history(document.history()),
+      m_tools(m_editor, m_melody, state, m_blockTools, host) {}
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
     const std::optional<VisibleSystems> visible =
@@ -82,39 +84,18 @@ void EditWindow::UpdateScrollRange() {
     m_editor.UpdateScrollRange();
 }
 
+void EditWindow::replaceTool(EditingTool choice, std::unique_ptr<Tool> tool) {
+    m_tools.replace(choice, std::move(tool));
+}
+
+Tool& EditWindow::currentTool() {
+    return m_tools.of(m_state.currentTool());
+}
+
 void EditWindow::WMSetCursor() {
     CursorHost& cursors = m_host.cursors();
-    const Cursor* cursor = nullptr;
-    switch (m_state.currentTool()) {
-    case EditingTool::Pencil:
-        cursor = cursors.namedCursor("C_PENCIL");
-        break;
-    case EditingTool::Eraser:
-        cursor = cursors.namedCursor("C_ERASER");
-        break;
-    case EditingTool::Hand:
-        cursor = cursors.namedCursor("C_HAND");
-        break;
-    case EditingTool::Text:
-        cursor = &cursors.systemCursor(SystemCursor::IBeam);
-        break;
-    case EditingTool::Block:
-        cursor = &cursors.systemCursor(SystemCursor::Cross);
-        break;
-    case EditingTool::Paste:
-        cursor = cursors.namedCursor("C_PASTE");
-        break;
-    case EditingTool::KeySignature:
-        cursor = cursors.namedCursor("C_KEYSIG");
-        break;
-    case EditingTool::None:
-    case EditingTool::PaletteTool:
-        cursor = m_state.currentPalette() ? m_state.currentPalette()->cursor()
-                                          : &cursors.systemCursor(SystemCursor::Arrow);
-        break;
-    }
     // The tool cursors grow with the score they point into.
-    cursors.setWindowCursor(Window::Edit, cursor, m_zoom.percent());
+    cursors.setWindowCursor(Window::Edit, currentTool().cursor(cursors), m_zoom.percent());
 }
 
 bool EditWindow::editingRefused() {
@@ -127,156 +108,41 @@ bool EditWindow::editingRefused() {
     return true;
 }
 
-namespace {
-
-/// What a press of the left button does with the tool, as undo and redo name it.
-std::string_view stepName(EditingTool tool) {
-    switch (tool) {
-    case EditingTool::Pencil:
-        return "Insert System";
-    case EditingTool::Eraser:
-        return "Erase";
-    case EditingTool::Hand:
-        return "Move";
-    case EditingTool::Block:
-        return "Select";
-    case EditingTool::Text:
-        return "Text";
-    case EditingTool::Paste:
-        return "Paste";
-    case EditingTool::KeySignature:
-        return "Key Signature";
-    case EditingTool::None:
-    case EditingTool::PaletteTool:
-        return "Place Symbol";
-    }
-    return "Edit";
-}
-
-} // namespace
-
 void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll, m_zoom);
-    m_history.record(stepName(m_state.currentTool()), [&] { pressLeftButton(p); });
-}
-
-void EditWindow::pressLeftButton(Point p) {
-    switch (m_state.currentTool()) {
-    case EditingTool::Pencil:
-        m_editor.InsertSystem(p.y);
+    Tool& tool = currentTool();
+    Press press = Press::Done;
+    m_history.record(tool.stepName(), [&] { press = tool.leftButtonDown(p); });
+    if (press == Press::Done)
         return;
-    case EditingTool::Eraser:
-        m_editor.EraseAt(p.x, p.y);
-        return;
-    case EditingTool::Hand:
-        startDrag(DragMode::Hand, p);
-        return;
-    case EditingTool::Block:
-        startDrag(DragMode::Span, p);
-        m_rubberBand = true;
-        m_dragTool = &m_blockTools.select();
-        m_dragX = p.x;
-        m_dragY = p.y;
-        return;
-    case EditingTool::Text:
-        applyTool(m_textTool, p);
-        return;
-    case EditingTool::Paste:
-        applyTool(m_blockTools.paste(), p);
-        return;
-    case EditingTool::KeySignature:
-        m_editor.ApplyKeySignature(p.y, m_state.pendingKeySignature());
-        return;
-    case EditingTool::None:
-    case EditingTool::PaletteTool:
-        if (m_state.currentPalette() == nullptr)
-            return;
-        if (const SymbolTool* tool = m_state.currentPalette()->currentSymbolTool())
-            applyTool(*tool, p);
-        return;
-    }
-}
-
-void EditWindow::applyTool(const SymbolTool& tool, Point p) {
-    switch (tool.placementCategory()) {
-    case PlacementCategory::Point:
-        m_editor.PlacePointSymbol(tool, p.x, p.y);
-        return;
-    case PlacementCategory::Continuous:
-        startDrag(DragMode::Span, p);
-        m_dragTool = &tool;
-        return;
-    }
-}
-
-void EditWindow::startDrag(DragMode mode, Point p) {
-    m_dragMode = mode;
-    m_anchorX = p.x;
-    m_anchorY = p.y;
+    m_dragTool = &tool;
     m_host.windows().setCapture(Window::Edit);
 }
 
 void EditWindow::WMMouseMove(Point client, ScrollUnits scroll) {
-    if (!m_rubberBand)
-        return;
-    // The rectangle follows only while its previous end lies above the anchor by less than
-    // the staff width times the multiplicity, compared unsigned; below that it stays where it
-    // was until the release, which selects by x alone.
-    const int m = m_melody.parts().at(m_melody.currentPart()).multiplicity();
-    const auto limit = static_cast<std::uint16_t>(m_anchorY + m_melody.staffWidth() * m);
-    if (limit <= static_cast<std::uint16_t>(m_dragY))
-        return;
-    if (m_dragX != -1)
-        DrawRubberBand(scroll);
-    const Point p = toScore(client, scroll, m_zoom);
-    m_dragX = p.x;
-    m_dragY = p.y;
-    DrawRubberBand(scroll);
+    if (m_dragTool)
+        m_dragTool->dragMoved({toScore(client, scroll, m_zoom), scroll, m_zoom});
 }
 
 void EditWindow::WMLButtonUp(Point client, ScrollUnits scroll) {
     if (m_host.windows().captureWindow() != Window::Edit)
         return;
     const Point p = toScore(client, scroll, m_zoom);
-    if (m_rubberBand) {
-        DrawRubberBand(scroll);
-        m_host.windows().dropXorRectangles(Window::Edit);
-    }
+    Tool* tool = std::exchange(m_dragTool, nullptr);
+    if (tool)
+        tool->dragEnding({p, scroll, m_zoom});
     // The drag is over before it is applied: a message box that the placement or the move
     // shows (a refused hairpin) must get the mouse, which the capture would keep from it.
-    m_rubberBand = false;
     m_host.windows().releaseCapture();
-    m_dragX = -1;
-    m_dragY = -1;
-    m_history.record(m_dragMode == DragMode::Hand ? "Move" : "Place Symbol", [&] { applyDrag(p); });
-}
-
-void EditWindow::applyDrag(Point p) {
-    switch (m_dragMode) {
-    case DragMode::Span: {
-        const std::int16_t from = std::min(m_anchorX, p.x);
-        const std::int16_t to = std::max(m_anchorX, p.x);
-        if (from == to)
-            return;
-        const std::int16_t halfColumn = m_melody.objectWidth() / 2;
-        m_editor.PlaceSpanningSymbol(*m_dragTool, static_cast<std::int16_t>(from + halfColumn),
-                                     static_cast<std::int16_t>(to - halfColumn), m_anchorY);
-        return;
-    }
-    case DragMode::Hand:
-        m_editor.MoveColumn(m_anchorX, m_anchorY, p.x, p.y);
-        return;
-    }
+    if (tool)
+        m_history.record(tool->dragStepName(), [&] { tool->applyDrag(p); });
 }
 
 void EditWindow::Scrolled(ScrollUnits scroll) {
-    if (!m_rubberBand || m_dragX == -1)
-        return;
-    // The rectangles on the window stayed where they were drawn while the picture moved.
-    m_host.windows().dropXorRectangles(Window::Edit);
-    DrawRubberBand(scroll);
+    if (m_dragTool)
+        m_dragTool->dragScrolled(scroll, m_zoom);
 }
 
 void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
@@ -287,19 +153,18 @@ void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
 }
 
 void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
-    if (m_state.currentTool() != EditingTool::Eraser || !m_melody.melodyOpen() ||
-        m_melody.scoreDisplay() == ScoreDisplay::Score)
+    Tool& tool = currentTool();
+    const std::optional<std::string_view> name = tool.doubleClickStepName();
+    if (!name || !m_melody.melodyOpen() || m_melody.scoreDisplay() == ScoreDisplay::Score)
         return;
     const Point p = toScore(client, scroll, m_zoom);
-    m_history.record("Erase System", [&] { m_editor.EraseSystem(p.y); });
+    m_history.record(*name, [&] { tool.doubleClick(p); });
 }
 
-void EditWindow::DrawRubberBand(ScrollUnits scroll) {
-    const Point corner1 =
-        toClient({std::min(m_anchorX, m_dragX), std::min(m_anchorY, m_dragY)}, scroll, m_zoom);
-    const Point corner2 =
-        toClient({std::max(m_anchorX, m_dragX), std::max(m_anchorY, m_dragY)}, scroll, m_zoom);
-    m_host.windows().xorRectangle(Window::Edit, corner1.x, corner1.y, corner2.x, corner2.y);
+KeyResult EditWindow::WMKeyDown(const Key& key) {
+    if (EditingMode* mode = m_state.mode(); mode && mode->keyDown(key) == KeyResult::Used)
+        return KeyResult::Used;
+    return currentTool().keyDown(key);
 }
 
 void EditWindow::CmCut() {
@@ -324,7 +189,7 @@ void EditWindow::CmDelete() {
 void EditWindow::runBlockCommand(const SymbolTool& tool) {
     if (m_selection.isEmpty())
         return;
-    [[maybe_unused]] const std::optional<NewSymbol> made = tool.create(0, 0, 0, 0);
+    [[maybe_unused]] const std::optional<NewSymbol> made = tool.create(0, 0, 0, 0, Dotted::No);
     assert(!made && "a block tool makes no symbol");
     m_melody.setModified(true);
     m_host.windows().invalidate(Window::Edit, Erase::Yes);

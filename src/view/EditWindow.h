@@ -3,12 +3,14 @@
 #include "platform/WindowHost.h"
 #include "view/BlockTools.h"
 #include "view/EditPainter.h"
+#include "view/Key.h"
 #include "view/Point.h"
 #include "view/StaffEditor.h"
-#include "view/TextTool.h"
+#include "view/ToolSet.h"
 #include "view/Zoom.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class BlockSelection;
@@ -18,14 +20,16 @@ class Host;
 class Melody;
 class StatusBar;
 class Surface;
-class SymbolTool;
 class EditingState;
+class Tool;
 
 /// The logic of the scrolling window in which the melody is drawn and edited: its painting,
 /// its cursor, the six mouse messages with the drag they may start, and the core of the Edit
 /// menu with the history of changes. The window forwards to it, giving mouse positions in
 /// client pixels and its scroll position in units; editing happens only in single-part
 /// display. Each mouse action and each Edit command that changes the melody is one step.
+/// What the mouse does is the current tool's; a key goes to the editing mode first, if one is
+/// on, and then to the tool.
 ///
 /// The zoom magnifies the whole window; every mouse position is mapped back to the score
 /// pixel it shows, so the tools act on the same score points at every zoom.
@@ -57,8 +61,14 @@ class EditWindow {
     /// Erases, whatever the tool.
     void WMRButtonDown(Point client, ScrollUnits scroll);
     /// Arrives after the press and release of the same click, which have already acted; only
-    /// the eraser answers, by erasing the system.
+    /// a tool with a step for it answers (the eraser, by erasing the system).
     void WMLButtonDblClk(Point client, ScrollUnits scroll);
+    /// A key pressed while the window has the keyboard. Ignored when neither the editing mode
+    /// nor the tool uses it, and then the window handles it as its own (the arrows scroll).
+    [[nodiscard]] KeyResult WMKeyDown(const Key& key);
+
+    /// Puts `tool` in the place of the tool that `choice` chooses (see ToolSet::replace).
+    void replaceTool(EditingTool choice, std::unique_ptr<Tool> tool);
 
     /// The Edit menu. Cut, Copy and Delete act only on a selection that is not empty; Cut,
     /// Copy and Paste then switch to the paste tool.
@@ -104,17 +114,10 @@ class EditWindow {
     [[nodiscard]] std::int16_t firstVisibleSystem() const;
 
   private:
-    enum class DragMode { Span, Hand };
-
     /// True, after saying why when it is the score display, when the mouse may not edit.
     [[nodiscard]] bool editingRefused();
-    void pressLeftButton(Point p);
-    void applyDrag(Point p);
-    /// Places a point tool's symbol at once, or starts the drag of a continuous one.
-    void applyTool(const SymbolTool& tool, Point p);
-    void startDrag(DragMode mode, Point p);
+    [[nodiscard]] Tool& currentTool();
     void runBlockCommand(const SymbolTool& tool);
-    void DrawRubberBand(ScrollUnits scroll);
     /// Scrolls so that the marker's line shows whole, where the window allows.
     void scrollToMarker(const MarkerLine& line);
 
@@ -125,19 +128,13 @@ class EditWindow {
     Host& m_host;
     EditPainter m_painter;
     StaffEditor m_editor;
-    TextTool m_textTool;
     BlockTools m_blockTools;
     EditHistory& m_history;
 
-    DragMode m_dragMode = DragMode::Span;
-    std::int16_t m_anchorX = 0;
-    std::int16_t m_anchorY = 0;
-    /// The drag's current end; -1, -1 while no drag is under way.
-    std::int16_t m_dragX = -1;
-    std::int16_t m_dragY = -1;
-    /// The block tool's rectangle is being shown.
-    bool m_rubberBand = false;
-    const SymbolTool* m_dragTool = nullptr;
+    ToolSet m_tools;
+    /// The tool whose drag is under way, which gets the moves and the release even when
+    /// another tool is chosen meanwhile; null while there is none.
+    Tool* m_dragTool = nullptr;
     Zoom m_zoom;
     /// The client point a zoom keeps in place, when it is not the window's middle.
     std::optional<Point> m_zoomAnchor;

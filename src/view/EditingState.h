@@ -1,9 +1,11 @@
 #pragma once
 
+#include "symbols/SymbolTool.h"
 #include "view/EditingTool.h"
 
 #include <cstdint>
 
+class EditingMode;
 class Palette;
 
 /// The editing state that the main window, the tool box, the palettes and the edit window
@@ -17,6 +19,12 @@ class EditingState {
     /// The key code the key signature tool applies: 0 none, 1 to 7 sharps, 11 to 17 for 1 to 7
     /// flats.
     [[nodiscard]] std::int16_t pendingKeySignature() const { return m_pendingKeySignature; }
+    /// The Notes palette's dot switch, off at start: every note and rest placed with a
+    /// palette's tool is dotted while it is on.
+    [[nodiscard]] Dotted dotted() const { return m_dotted; }
+    /// The mode that takes the edit window's keys before the tool does, not owned; null while
+    /// no mode is on.
+    [[nodiscard]] EditingMode* mode() const { return m_mode; }
 
     void chooseTool(EditingTool tool) { m_currentTool = tool; }
     /// The key signature tool, with the code it applies.
@@ -25,6 +33,9 @@ class EditingState {
         m_pendingKeySignature = code;
     }
     void setCurrentPalette(Palette* palette) { m_currentPalette = palette; }
+    void setDotted(Dotted dotted) { m_dotted = dotted; }
+    /// `mode` must outlive its time as the mode; null turns every mode off.
+    void setMode(EditingMode* mode) { m_mode = mode; }
     /// A palette that goes away is no longer current.
     void forget(const Palette& palette) {
         if (m_currentPalette == &palette)
@@ -35,4 +46,6 @@ class EditingState {
     EditingTool m_currentTool = EditingTool::None;
     Palette* m_currentPalette = nullptr;
     std::int16_t m_pendingKeySignature = 0;
+    Dotted m_dotted = Dotted::No;
+    EditingMode* m_mode = nullptr;
 };

@@ -88,13 +88,14 @@ std::int16_t StaffEditor::staffAt(std::int16_t x, std::int16_t y) const {
     return s;
 }
 
-void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y) {
+void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y,
+                                   Dotted dotted) {
     const std::int16_t s = staffAt(x, y);
     if (s == -1)
         return;
     Staff& staff = displayedPart().staves().at(s);
-    std::optional<NewSymbol> symbol =
-        tool.create(s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width());
+    std::optional<NewSymbol> symbol = tool.create(
+        s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width(), dotted);
     if (!symbol) {
         changed();
         repaint(Erase::Yes);
@@ -119,7 +120,7 @@ void StaffEditor::PlaceSpanningSymbol(const SymbolTool& tool, std::int16_t x1, s
     const std::int16_t end = SnapX(x2, staff);
     if (end < start)
         return;
-    std::optional<NewSymbol> symbol = tool.create(s, start, end, 0);
+    std::optional<NewSymbol> symbol = tool.create(s, start, end, 0, Dotted::No);
     if (!symbol) {
         changed();
         repaint(Erase::Yes);

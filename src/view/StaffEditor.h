@@ -2,6 +2,7 @@
 
 #include "platform/MessageHost.h"
 #include "platform/WindowHost.h"
+#include "symbols/SymbolTool.h"
 
 #include <cstdint>
 
@@ -11,7 +12,6 @@ class Melody;
 class Part;
 class PointObject;
 class Staff;
-class SymbolTool;
 struct NewSymbol;
 
 /// The editing operations the mouse tools carry out on the displayed part, in score
@@ -31,9 +31,10 @@ class StaffEditor {
     /// The centre of the grid column holding x, relative to the staff's left end.
     [[nodiscard]] std::int16_t SnapX(std::int16_t x, const Staff& staff) const;
 
-    /// Places the tool's symbol at the grid column under (x, y). A symbol at the x of an
-    /// exclusive one already on the staff is refused with a message.
-    void PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y);
+    /// Places the tool's symbol at the grid column under (x, y), dotted as the Notes palette
+    /// says. A symbol at the x of an exclusive one already on the staff is refused with a
+    /// message.
+    void PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y, Dotted dotted);
     /// Applies a dragged tool from the column of x1 to the column of x2 on the staff under
     /// y. Nothing happens when the columns run backwards, that is when the drag covered no
     /// column centre.

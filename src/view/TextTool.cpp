@@ -1,15 +1,13 @@
 #include "view/TextTool.h"
 
-#include "platform/DialogHost.h"
-#include "symbols/Text.h"
+#include "platform/CursorHost.h"
+#include "view/StaffEditor.h"
 
-TextTool::TextTool(DialogHost& dialogs)
-    : SymbolTool({}, kindCodes::Text, PlacementCategory::Point), m_dialogs(dialogs) {}
+const Cursor* TextTool::cursor(CursorHost& cursors) const {
+    return &cursors.systemCursor(SystemCursor::IBeam);
+}
 
-std::optional<NewSymbol> TextTool::create(std::int16_t, std::int16_t a, std::int16_t b,
-                                          std::int16_t) const {
-    if (m_dialogs.runModal(m_dialog, Window::Main) != TextDialog::Accepted)
-        return std::nullopt;
-    const std::int16_t yOffset = b <= 12 ? AboveStaff : BelowStaff;
-    return NewSymbol(std::make_unique<Text>(a, yOffset, m_dialog.text()));
+Press TextTool::leftButtonDown(Point at) {
+    m_editor.PlacePointSymbol(m_symbol, at.x, at.y, Dotted::No);
+    return Press::Done;
 }

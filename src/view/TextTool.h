@@ -1,27 +1,21 @@
 #pragma once
 
-#include "symbols/SymbolTool.h"
-#include "view/TextDialog.h"
+#include "view/TextSymbolTool.h"
+#include "view/Tool.h"
 
 class DialogHost;
+class StaffEditor;
 
-/// The tool box's text tool: a click asks for the text in the "Melody text" dialog and places
-/// a text above the staff when the click was in its upper half, else below it.
-class TextTool final : public SymbolTool {
+/// A click asks for a text and places it above or below the staff under it.
+class TextTool final : public Tool {
   public:
-    static constexpr std::int16_t AboveStaff = -21;
-    static constexpr std::int16_t BelowStaff = 30;
+    TextTool(StaffEditor& editor, DialogHost& dialogs) : m_editor(editor), m_symbol(dialogs) {}
 
-    explicit TextTool(DialogHost& dialogs);
-
-    /// a is the grid x and b the click's y below the staff's top (12 or less is the upper
-    /// half); nothing when the dialog is cancelled or cannot be shown.
-    [[nodiscard]] std::optional<NewSymbol> create(std::int16_t staffIndex, std::int16_t a,
-                                                  std::int16_t b, std::int16_t c) const override;
+    [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
+    [[nodiscard]] std::string_view stepName() const override { return "Text"; }
+    [[nodiscard]] Press leftButtonDown(Point at) override;
 
   private:
-    DialogHost& m_dialogs;
-    // Running the dialog fills its text buffer; that is the tool's whole state, and making a
-    // symbol does not change what the tool is.
-    mutable TextDialog m_dialog;
+    StaffEditor& m_editor;
+    TextSymbolTool m_symbol;
 };

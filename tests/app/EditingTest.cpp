@@ -5,10 +5,12 @@
 #include "platform/ClipboardHost.h"
 #include "symbols/PointObject.h"
 #include "symbols/SymbolRecords.h"
+#include "view/EditingMode.h"
 #include "view/EditingState.h"
 
 #include "MainWindowFixture.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -96,4 +98,59 @@ TEST_F(EditingTest, TheRightButtonErasesAndTheErasersDoubleClickErasesTheSystem)
     chooseTool(1);
     QTest::mouseDClick(client(), Qt::LeftButton, {}, QPoint(Left + 100, MiddleLine));
     EXPECT_EQ(melody.parts().at(0).staves().count(), 0);
+}
+
+namespace {
+
+/// A mode that notes the keys it is offered and uses the down arrow only.
+class NotedKeys final : public EditingMode {
+  public:
+    KeyResult keyDown(const Key& key) override {
+        std::string line = std::to_string(static_cast<int>(key.code)) + " \"" + key.text + "\"";
+        for (const auto& [modifier, name] :
+             {std::pair{Modifier::Shift, " shift"}, std::pair{Modifier::Control, " control"},
+              std::pair{Modifier::Alt, " alt"}}) {
+            if (key.modifiers.has(modifier))
+                line += name;
+        }
+        keys.push_back(line);
+        return key.code == KeyCode::Down ? KeyResult::Used : KeyResult::Ignored;
+    }
+
+    std::vector<std::string> keys;
+};
+
+} // namespace
+
+TEST_F(EditingTest, AKeyPressReachesTheEditWindowsLogicAndOneItLeavesScrolls) {
+    newMelody();
+    chooseTool(0);
+    for (const int y : {100, 100, 100, 100})
+        QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(100, y));
+    NotedKeys mode;
+    window.logic().editingState().setMode(&mode);
+    const struct Restore {
+        EditingState& state;
+        ~Restore() { state.setMode(nullptr); }
+    } restore{window.logic().editingState()};
+    QScrollBar* bar = window.editWindow().verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 1);
+
+    // The modifier keys' own presses are not keys to the editor.
+    QTest::keyClick(&window.editWindow(), 'B', Qt::ShiftModifier);
+    QTest::keyClick(&window.editWindow(), '.');
+    QTest::keyClick(&window.editWindow(), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(&window.editWindow(), Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&window.editWindow(), Qt::Key_Delete);
+
+    const auto code = [](KeyCode key) { return std::to_string(static_cast<int>(key)); };
+    EXPECT_EQ(mode.keys,
+              (std::vector<std::string>{"66 \"B\" shift", "46 \".\"", code(KeyCode::Down) + " \"\"",
+                                        code(KeyCode::Up) + " \"\" control alt",
+                                        code(KeyCode::Delete) + " \"\""}));
+    // The pencil leaves the arrow keys to the scroll bar, as before there was a key path.
+    window.logic().editingState().setMode(nullptr);
+    QTest::keyClick(&window.editWindow(), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 1);
 }

@@ -239,8 +239,8 @@ class UserTextsTest : public MainWindowFixture {
         StaffEditor editor(score, selection, dialogHost);
         editor.InsertSystem(65);
         const SymbolTool& clef = *SymbolTools::instance().clefs()[0];
-        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70);
-        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70);
+        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70, Dotted::No);
+        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70, Dotted::No);
         dialogHost.queueAnswer(Answer::No);
         editor.EraseSystem(70);
         selection.Select(0, 15, 0, 15);

@@ -180,7 +180,7 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
         EXPECT_EQ(palette.currentSymbolTool(), tool(row.group, row.slot));
         EXPECT_EQ(palette.accidental(), row.accidental);
         EXPECT_EQ(palette.dotState(), row.dot);
-        EXPECT_EQ(SymbolTool::dotted(), row.dot);
+        EXPECT_EQ(state.dotted(), row.dot ? Dotted::Yes : Dotted::No);
         EXPECT_EQ(std::count(host.log().begin(), host.log().end(), "beep"), row.beeps);
     }
 }
@@ -235,10 +235,10 @@ TEST_F(NotesPaletteTest, EachScaleOfTheCursorIsDrawnFromThePicturesForThatScale)
     }
 }
 
-TEST_F(NotesPaletteTest, ANewNotesPaletteClearsTheDottedFlag) {
-    SymbolTool::setDotted(true);
+TEST_F(NotesPaletteTest, ANewNotesPaletteTurnsTheDotOff) {
+    state.setDotted(Dotted::Yes);
     NotesPalette fresh(links());
-    EXPECT_FALSE(SymbolTool::dotted());
+    EXPECT_EQ(state.dotted(), Dotted::No);
     EXPECT_FALSE(fresh.dotState());
 }
 

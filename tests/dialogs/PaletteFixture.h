@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DottedFlagGuard.h"
 #include "dialogs/SymbolPalette.h"
 #include "platform/CursorHost.h"
 #include "platform/testing/ScriptedHost.h"
@@ -11,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-/// The editing state, the host and the palette links that the palette tests share; puts the
-/// program's dotted flag back as it found it.
+/// The editing state, the host and the palette links that the palette tests share.
 struct PaletteFixture : testing::Test {
     PaletteLinks links() {
         return {state, host, [this] { ++changes; }};
@@ -21,9 +19,6 @@ struct PaletteFixture : testing::Test {
     EditingState state;
     ScriptedHost host;
     int changes = 0;
-
-  private:
-    DottedFlagGuard m_dottedFlag;
 };
 
 /// The masks of a palette's cursor drawn for the scale; fails the test when it has none.

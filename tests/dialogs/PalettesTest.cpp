@@ -69,7 +69,7 @@ TEST_F(PalettesTest, AClosedPaletteOpensAgainAfresh) {
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->accidental(), Accidental::None);
     EXPECT_FALSE(notes->dotState());
-    EXPECT_FALSE(SymbolTool::dotted());
+    EXPECT_EQ(state.dotted(), Dotted::No);
     EXPECT_EQ(notes->cursor(), nullptr);
 }
 

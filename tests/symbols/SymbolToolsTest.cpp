@@ -1,6 +1,5 @@
 #include "symbols/SymbolTools.h"
 
-#include "DottedFlagGuard.h"
 #include "SymbolDescription.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,9 @@
 
 namespace {
 
-std::string created(const SymbolTool& tool, std::int16_t a, std::int16_t b, std::int16_t c) {
-    const std::optional<NewSymbol> symbol = tool.create(0, a, b, c);
+std::string created(const SymbolTool& tool, std::int16_t a, std::int16_t b, std::int16_t c,
+                    Dotted dotted = Dotted::No) {
+    const std::optional<NewSymbol> symbol = tool.create(0, a, b, c, dotted);
     if (!symbol)
         return "none";
     return describe(symbol->symbol());
@@ -33,30 +33,32 @@ TEST(SymbolToolsTest, ANoteToolRoundsTheClickToTheNearestStep) {
                                 {-5, -6}, {32767, 32766}, {-32768, -32766}};
     for (const Row& row : rows) {
         SCOPED_TRACE("b " + std::to_string(row.b));
-        const std::optional<NewSymbol> note = tools().notes()[2]->create(0, 10, row.b, 496);
+        const std::optional<NewSymbol> note =
+            tools().notes()[2]->create(0, 10, row.b, 496, Dotted::No);
         ASSERT_TRUE(note.has_value());
         EXPECT_EQ(describe(*note->point),
                   "Note 3 flags=0 x=10 y=" + std::to_string(row.y) + " duration=64 dots=0");
     }
 }
 
-TEST(SymbolToolsTest, NoteAndRestToolsMakeTheirDurationsAndReadTheDottedFlag) {
+TEST(SymbolToolsTest, NoteAndRestToolsMakeTheirDurationsAndDotsAsTheyAreTold) {
     const std::vector<std::int16_t> durations{256, 128, 64, 32, 16, 8};
     for (const bool dotted : {false, true}) {
-        const DottedFlagGuard restore;
-        SymbolTool::setDotted(dotted);
+        const Dotted dots = dotted ? Dotted::Yes : Dotted::No;
         for (std::size_t i = 0; i < durations.size(); ++i) {
             SCOPED_TRACE(std::to_string(durations[i]) + (dotted ? " dotted" : ""));
             const std::string tail =
                 " duration=" + std::to_string(durations[i]) + " dots=" + (dotted ? "1" : "0");
-            EXPECT_EQ(created(*tools().notes()[i], 30, 20, 496), "Note 3 flags=0 x=30 y=21" + tail);
-            EXPECT_EQ(created(*tools().sharpNotes()[i], 30, 20, 496),
+            EXPECT_EQ(created(*tools().notes()[i], 30, 20, 496, dots),
+                      "Note 3 flags=0 x=30 y=21" + tail);
+            EXPECT_EQ(created(*tools().sharpNotes()[i], 30, 20, 496, dots),
                       "SharpNote 3 flags=0 x=30 y=21" + tail);
-            EXPECT_EQ(created(*tools().naturalNotes()[i], 30, 20, 496),
+            EXPECT_EQ(created(*tools().naturalNotes()[i], 30, 20, 496, dots),
                       "NaturalNote 3 flags=0 x=30 y=21" + tail);
-            EXPECT_EQ(created(*tools().flatNotes()[i], 30, 20, 496),
+            EXPECT_EQ(created(*tools().flatNotes()[i], 30, 20, 496, dots),
                       "FlatNote 3 flags=0 x=30 y=21" + tail);
-            EXPECT_EQ(created(*tools().rests()[i], 30, 20, 496), "Rest 3 flags=0 x=30" + tail);
+            EXPECT_EQ(created(*tools().rests()[i], 30, 20, 496, dots),
+                      "Rest 3 flags=0 x=30" + tail);
         }
     }
 }

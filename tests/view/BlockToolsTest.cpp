@@ -36,7 +36,7 @@ TEST_F(BlockToolsTest, TheFiveToolsAreUnnamedWithTheirKindCodesAndCategories) {
 
 TEST_F(BlockToolsTest, SelectMarksTheDraggedColumnsInTheSystemOfTheStaff) {
     MelodyBuilder(melody).part(2).staves({65, 130, 195, 260});
-    EXPECT_FALSE(tools.select().create(3, 50, 110, 0).has_value());
+    EXPECT_FALSE(tools.select().create(3, 50, 110, 0, Dotted::No).has_value());
     EXPECT_EQ(selection.firstStaff(), 2);
     EXPECT_EQ(selection.lastStaff(), 2);
     EXPECT_EQ(selection.startX(), 50);
@@ -48,8 +48,8 @@ TEST_F(BlockToolsTest, PasteGoesIntoTheSystemOfTheClickedStaffAtTheClickedColumn
     MelodyBuilder(staff(0)).notes({50});
     MelodyBuilder(staff(1)).notes({70});
     selection.Select(0, 50, 0, 70);
-    EXPECT_FALSE(tools.cut().create(0, 0, 0, 0).has_value());
-    EXPECT_FALSE(tools.paste().create(3, 210, 0, 496).has_value());
+    EXPECT_FALSE(tools.cut().create(0, 0, 0, 0, Dotted::No).has_value());
+    EXPECT_FALSE(tools.paste().create(3, 210, 0, 496, Dotted::No).has_value());
     EXPECT_EQ(contents(staff(2)), "Note@210");
     EXPECT_EQ(contents(staff(3)), "Note@230");
 }
@@ -58,9 +58,9 @@ TEST_F(BlockToolsTest, CopyAndDeleteActOnTheSelection) {
     MelodyBuilder(melody).part().staves({65});
     MelodyBuilder(staff(0)).notes({50});
     selection.Select(0, 50, 0, 50);
-    EXPECT_FALSE(tools.copy().create(0, 0, 0, 0).has_value());
+    EXPECT_FALSE(tools.copy().create(0, 0, 0, 0, Dotted::No).has_value());
     EXPECT_TRUE(host.clipboard().data(blockClipboardFormat).has_value());
-    EXPECT_FALSE(tools.remove().create(0, 0, 0, 0).has_value());
+    EXPECT_FALSE(tools.remove().create(0, 0, 0, 0, Dotted::No).has_value());
     EXPECT_EQ(contents(staff(0)), "");
     EXPECT_TRUE(selection.isEmpty());
 }

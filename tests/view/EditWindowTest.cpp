@@ -10,6 +10,7 @@
 #include "view/Document.h"
 #include "view/EditingState.h"
 #include "view/StatusBar.h"
+#include "view/TextDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,10 @@
 #include "symbols/NotesAndRests.h"
 
 std::optional<NewSymbol> RecordingTool::create(std::int16_t staffIndex, std::int16_t a,
-                                               std::int16_t b, std::int16_t c) const {
-    m_calls.push_back(callLine("create", staffIndex, a, b, c));
+                                               std::int16_t b, std::int16_t c,
+                                               Dotted dotted) const {
+    m_calls.push_back(callLine("create", staffIndex, a, b, c) +
+                      (dotted == Dotted::Yes ? " dotted" : ""));
     if (m_makes == Makes::Nothing)
         return std::nullopt;
     switch (placementCategory()) {

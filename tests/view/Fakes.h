@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-/// A tool that logs "create s a b c" and makes a quarter note at a (point category) or a
-/// crescendo from a to b (continuous category), or only acts and makes nothing.
+/// A tool that logs "create s a b c" ("create s a b c dotted" when told to dot) and makes a quarter
+/// note at a (point category) or a crescendo from a to b (continuous category), or only acts and
+/// makes nothing.
 class RecordingTool final : public SymbolTool {
   public:
     enum class Makes { Symbol, Nothing };
@@ -17,7 +18,8 @@ class RecordingTool final : public SymbolTool {
         : SymbolTool("FAKE", 1, category), m_makes(makes) {}
 
     [[nodiscard]] std::optional<NewSymbol> create(std::int16_t staffIndex, std::int16_t a,
-                                                  std::int16_t b, std::int16_t c) const override;
+                                                  std::int16_t b, std::int16_t c,
+                                                  Dotted dotted) const override;
     [[nodiscard]] const std::vector<std::string>& calls() const { return m_calls; }
 
   private:

@@ -96,8 +96,8 @@ TEST_F(StaffEditorTest, SnapXGivesTheCentreOfTheColumnHoldingX) {
 
 TEST_F(StaffEditorTest, NotesInOneColumnGoAfterThoseAlreadyThere) {
     MelodyBuilder(melody).part().staves({65});
-    editor.PlacePointSymbol(quarterNoteTool(), left + 47, 65 + 3);
-    editor.PlacePointSymbol(quarterNoteTool(), left + 55, 65 + 9);
+    editor.PlacePointSymbol(quarterNoteTool(), left + 47, 65 + 3, Dotted::No);
+    editor.PlacePointSymbol(quarterNoteTool(), left + 55, 65 + 9, Dotted::No);
     EXPECT_EQ(contents(staff(0)), "Note@50 Note@50");
     EXPECT_EQ(noteY(staff(0), 0), 3);
     EXPECT_EQ(noteY(staff(0), 1), 9);
@@ -111,15 +111,17 @@ TEST_F(StaffEditorTest, ANewSymbolGoesAfterEverySymbolWithItsX) {
     staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
     staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
     MelodyBuilder(staff(0)).notes({50, 70});
-    editor.PlacePointSymbol(quarterNoteTool(), left + 30, 70);
+    editor.PlacePointSymbol(quarterNoteTool(), left + 30, 70, Dotted::No);
     EXPECT_EQ(contents(staff(0)), "Note@10 Rest@30 Rest@30 Note@30 Note@50 Note@70");
 }
 
 TEST_F(StaffEditorTest, TheToolGetsTheStaffTheColumnTheHeightAndTheWidth) {
     MelodyBuilder(melody).part().staves({65, 130});
     const RecordingTool tool(PlacementCategory::Point);
-    editor.PlacePointSymbol(tool, left + 138, 130 - 4);
-    EXPECT_EQ(tool.calls(), std::vector<std::string>{"create 1 130 -4 496"});
+    editor.PlacePointSymbol(tool, left + 138, 130 - 4, Dotted::No);
+    editor.PlacePointSymbol(tool, left + 138, 130 - 4, Dotted::Yes);
+    EXPECT_EQ(tool.calls(),
+              (std::vector<std::string>{"create 1 130 -4 496", "create 1 130 -4 496 dotted"}));
 }
 
 TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
@@ -156,7 +158,7 @@ TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
         MelodyBuilder(editing.melody).part().staves({65});
         row.existing(editing.staff(0));
         editing.editor.PlacePointSymbol(row.tool, static_cast<std::int16_t>(left + row.relativeX),
-                                        70);
+                                        70, Dotted::No);
         EXPECT_EQ(contents(editing.staff(0)), row.after);
         const bool refused = !editing.melody.modified();
         EXPECT_EQ(editing.host.shownMessages().size(), refused ? 1U : 0U);
@@ -189,7 +191,7 @@ TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
         staff(0).pointObjects().clear();
         host.clearLog();
         editor.PlacePointSymbol(quarterNoteTool(), static_cast<std::int16_t>(row.x),
-                                static_cast<std::int16_t>(row.y));
+                                static_cast<std::int16_t>(row.y), Dotted::No);
         EXPECT_EQ(staff(0).pointObjects().count(), row.placed ? 1 : 0);
         EXPECT_EQ(host.log().empty(), !row.placed);
     }
@@ -198,7 +200,7 @@ TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
 TEST_F(StaffEditorTest, AToolThatOnlyActsStillMarksTheMelodyModified) {
     MelodyBuilder(melody).part().staves({65});
     const RecordingTool tool(PlacementCategory::Point, RecordingTool::Makes::Nothing);
-    editor.PlacePointSymbol(tool, left + 50, 70);
+    editor.PlacePointSymbol(tool, left + 50, 70, Dotted::No);
     EXPECT_TRUE(melody.modified());
     EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate Edit erase"});
 }

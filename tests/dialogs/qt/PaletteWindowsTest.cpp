@@ -1,4 +1,3 @@
-#include "DottedFlagGuard.h"
 #include "dialogs/NotesPalette.h"
 #include "dialogs/Palettes.h"
 #include "dialogs/qt/DialogForms.h"
@@ -29,7 +28,6 @@ QDialog* shownWindow(const QString& title) {
 } // namespace
 
 TEST(PaletteWindowsTest, TheNotesWindowDrivesThePaletteAndClosingItEmptiesTheSlot) {
-    const DottedFlagGuard restore;
     QtHost host;
     registerDialogForms(host.dialogs());
     EditingState state;

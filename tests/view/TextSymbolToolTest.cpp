@@ -1,4 +1,4 @@
-#include "view/TextTool.h"
+#include "view/TextSymbolTool.h"
 
 #include "platform/testing/ScriptedHost.h"
 #include "symbols/Text.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class TextToolTest : public ::testing::Test {
+class TextSymbolToolTest : public ::testing::Test {
   protected:
     /// Types the text into the dialog and presses OK.
     void answer(std::string text) {
@@ -19,23 +19,23 @@ class TextToolTest : public ::testing::Test {
 
     /// The text the tool makes for a click b below the staff's top at x 50, or null.
     [[nodiscard]] std::unique_ptr<Text> place(std::int16_t b) {
-        std::optional<NewSymbol> made = tool.create(0, 50, b, 496);
+        std::optional<NewSymbol> made = tool.create(0, 50, b, 496, Dotted::No);
         if (!made || dynamic_cast<Text*>(made->point.get()) == nullptr)
             return nullptr;
         return std::unique_ptr<Text>(static_cast<Text*>(made->point.release()));
     }
 
     ScriptedHost host;
-    TextTool tool{host};
+    TextSymbolTool tool{host};
 };
 
-TEST_F(TextToolTest, IsAnUnnamedPointToolOfKind96) {
+TEST_F(TextSymbolToolTest, IsAnUnnamedPointToolOfKind96) {
     EXPECT_EQ(tool.kindCode(), 96);
     EXPECT_EQ(tool.placementCategory(), PlacementCategory::Point);
     EXPECT_TRUE(tool.name().empty());
 }
 
-TEST_F(TextToolTest, TheTextGoesAboveTheStaffForAClickInItsUpperHalf) {
+TEST_F(TextSymbolToolTest, TheTextGoesAboveTheStaffForAClickInItsUpperHalf) {
     struct Row {
         const char* name;
         std::int16_t b;
@@ -59,7 +59,7 @@ TEST_F(TextToolTest, TheTextGoesAboveTheStaffForAClickInItsUpperHalf) {
               (std::vector<std::string>{"runModal D_TEXT", "runModal D_TEXT", "runModal D_TEXT"}));
 }
 
-TEST_F(TextToolTest, OkKeepsAtMostFourteenOfTheFifteenCharactersTheBoxTakes) {
+TEST_F(TextSymbolToolTest, OkKeepsAtMostFourteenOfTheFifteenCharactersTheBoxTakes) {
     answer("abcdefghijklmnopq");
     const std::unique_ptr<Text> cut = place(0);
     ASSERT_NE(cut, nullptr);
@@ -70,7 +70,7 @@ TEST_F(TextToolTest, OkKeepsAtMostFourteenOfTheFifteenCharactersTheBoxTakes) {
     EXPECT_EQ(empty->text(), "");
 }
 
-TEST_F(TextToolTest, CancelClosingOrADialogThatCannotShowMakesNoText) {
+TEST_F(TextSymbolToolTest, CancelClosingOrADialogThatCannotShowMakesNoText) {
     host.queueDialog([](ScriptedDialog& dialog) {
         dialog.type(TextDialog::EditBox, "lost");
         dialog.click(TextDialog::CancelButton);
@@ -78,7 +78,7 @@ TEST_F(TextToolTest, CancelClosingOrADialogThatCannotShowMakesNoText) {
     host.queueDialog([](ScriptedDialog& dialog) { dialog.closeByUser(); });
     host.queueDialogResult(std::nullopt);
     for (int attempt = 0; attempt < 3; ++attempt)
-        EXPECT_FALSE(tool.create(0, 50, 0, 496).has_value());
+        EXPECT_FALSE(tool.create(0, 50, 0, 496, Dotted::No).has_value());
 }
 
 TEST(TextDialogTest, TheBoxStartsEmptyTakesFifteenCharactersAndIgnoresOtherCommands) {
