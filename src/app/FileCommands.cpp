@@ -1,5 +1,6 @@
 #include "app/FileCommands.h"
 
+#include "app/CompressedMusicXmlFormat.h"
 #include "app/FileFormat.h"
 #include "app/FilePath.h"
 #include "app/ScoreFile.h"
@@ -207,7 +208,9 @@ void FileCommands::CmCreateMidi() {
 void FileCommands::CmExportMusicXml() {
     const FileFormat& musicXml = fileFormat(".musicxml");
     exportAs(musicXml, [&](const std::string& path, Progress& progress) {
-        return musicXml.write(m_melody, path, OutputOptions{}, progress);
+        const FormatWriter write =
+            lowerExtension(path) == ".mxl" ? &writeCompressedMusicXml : musicXml.write;
+        return write(m_melody, path, OutputOptions{}, progress);
     });
 }
 

@@ -15,14 +15,6 @@
 
 namespace {
 
-/// A refusal of the system's; the command line has always named the file as the system did.
-FormatError fileFailure(const std::filesystem::path& path, const FileError& error) {
-    FormatError failure{.file = path.string(), .reason = error.reason()};
-    if (error.path != failure.file)
-        failure.ownLine = error.text();
-    return failure;
-}
-
 /// The MIDI export's fixed message without the line breaks around some of them.
 std::string midiHeadline(const MidiError& error) {
     std::string message = error.message();
@@ -38,7 +30,7 @@ WriteOutcome writeScore(Melody& melody, const std::filesystem::path& path, const
     ByteBuffer buffer;
     melody.write(buffer);
     if (const std::optional<FileError> error = writeFileAtomically(path.string(), buffer.bytes()))
-        return WriteOutcome::failed(fileFailure(path, *error));
+        return WriteOutcome::failed(fileFailure(path.string(), *error));
     return WriteOutcome::written();
 }
 
@@ -56,13 +48,12 @@ WriteOutcome writeMidi(Melody& melody, const std::filesystem::path& path, const 
                                  .ownHeadline = midiHeadline(*error)});
 }
 
-/// The export picks the compressed container for ".mxl" itself.
 WriteOutcome writeMusicXml(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
                            Progress&) {
     ExportWarnings warnings;
     if (const std::optional<FileError> error =
             MusicXmlExport::CreateFile(melody, path.string(), warnings))
-        return WriteOutcome::failed(fileFailure(path, *error));
+        return WriteOutcome::failed(fileFailure(path.string(), *error));
     return WriteOutcome::written(warnings.empty() ? std::string() : warnings.summary());
 }
 
@@ -97,7 +88,8 @@ const std::array formats{
     FileFormat{".mid", Maker::Command, midiChooser, &writeMidi},
     FileFormat{".musicxml", Maker::Command, musicXmlChooser, &writeMusicXml},
     FileFormat{".xml", Maker::Command, std::nullopt, &writeMusicXml},
-    FileFormat{".mxl", Maker::Command, std::nullopt, &writeMusicXml},
+    // Compressed MusicXML's zip library would slow every start of `sorven`.
+    FileFormat{".mxl", Maker::WindowProgram, std::nullopt},
     FileFormat{".png", Maker::WindowProgram, std::nullopt},
     FileFormat{".pdf", Maker::WindowProgram, std::nullopt},
     FileFormat{".wav", Maker::AudioProgram, wavChooser},

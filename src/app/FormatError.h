@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExitStatus.h"
+#include "platform/FileError.h"
 
 #include <string>
 
@@ -24,3 +25,7 @@ struct FormatError {
     /// The text of the editor's message box.
     [[nodiscard]] std::string boxText() const;
 };
+
+/// A refusal of the system's while writing path; the command line has always named the file as
+/// the system did.
+[[nodiscard]] FormatError fileFailure(const std::string& path, const FileError& error);

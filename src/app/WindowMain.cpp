@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/CompressedMusicXmlFormat.h"
 #include "app/PngExport.h"
 #include "print/qt/PdfExport.h"
 
@@ -21,7 +22,8 @@ WriteOutcome writePdf(Melody& melody, const std::filesystem::path& path, const O
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const FormatWriterFor writers[] = {{".png", &writePng}, {".pdf", &writePdf}};
+    const FormatWriterFor writers[] = {
+        {".png", &writePng}, {".pdf", &writePdf}, {".mxl", &writeCompressedMusicXml}};
     const std::vector<FileFormat> formats = fileFormatsWith(writers);
     if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;

@@ -1,5 +1,6 @@
 #include "musicxml/CompressedMusicXml.h"
 
+#include "musicxml/MusicXmlExport.h"
 #include "platform/AtomicFile.h"
 
 #include <zip.h>
@@ -129,4 +130,11 @@ std::optional<FileError> CompressedMusicXml::CreateFile(const std::string& path,
     }
     zip_source_close(bytes.get());
     return file.commit();
+}
+
+std::optional<FileError> CompressedMusicXml::CreateFile(const Melody& melody,
+                                                        const std::string& path,
+                                                        ExportWarnings& warnings) {
+    return CreateFile(path,
+                      [&](const Sink& sink) { MusicXmlExport::write(melody, warnings, sink); });
 }

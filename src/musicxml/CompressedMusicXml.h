@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+class ExportWarnings;
+class Melody;
+
 /// Compressed MusicXML: a zip archive holding the score, a `META-INF/container.xml` that names
 /// it, and the `mimetype` that tells the format, written with libzip.
 class CompressedMusicXml {
@@ -21,4 +24,8 @@ class CompressedMusicXml {
     /// not in memory, until it is compressed.
     [[nodiscard]] static std::optional<FileError> CreateFile(const std::string& path,
                                                              const Score& score);
+    /// The melody's MusicXML export in the archive; what the format cannot hold is counted in
+    /// warnings, as the plain export counts it.
+    [[nodiscard]] static std::optional<FileError>
+    CreateFile(const Melody& melody, const std::string& path, ExportWarnings& warnings);
 };

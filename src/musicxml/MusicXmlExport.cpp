@@ -2,7 +2,6 @@
 
 #include "midi/TMidi.h"
 #include "model/Melody.h"
-#include "musicxml/CompressedMusicXml.h"
 #include "musicxml/ExportWarnings.h"
 #include "musicxml/FileText.h"
 #include "musicxml/MeasureGrid.h"
@@ -11,7 +10,6 @@
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 namespace {
@@ -66,14 +64,6 @@ void writeTempo(XmlWriter& xml, const Melody& melody, ExportWarnings& warnings) 
     xml.close();
 }
 
-bool compressed(const std::string& path) {
-    constexpr std::string_view extension = ".mxl";
-    return path.size() >= extension.size() &&
-           std::equal(
-               extension.begin(), extension.end(), path.end() - extension.size(),
-               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
 } // namespace
 
 void MusicXmlExport::write(const Melody& melody, ExportWarnings& warnings, const Sink& sink) {
@@ -115,9 +105,6 @@ std::string MusicXmlExport::write(const Melody& melody, ExportWarnings& warnings
 
 std::optional<FileError> MusicXmlExport::CreateFile(const Melody& melody, const std::string& path,
                                                     ExportWarnings& warnings) {
-    if (compressed(path))
-        return CompressedMusicXml::CreateFile(
-            path, [&](const Sink& sink) { write(melody, warnings, sink); });
     AtomicFile file;
     if (auto error = file.open(path))
         return error;

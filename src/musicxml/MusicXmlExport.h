@@ -19,8 +19,8 @@ class MusicXmlExport {
     using Sink = std::function<bool(std::string_view)>;
 
     /// Writes the whole melody into the file at path, which it replaces in one step: on failure
-    /// the file is as it was. A path ending in ".mxl" (in any case) gets compressed MusicXML,
-    /// a zip archive holding the score; any other the text itself, streamed into the file.
+    /// the file is as it was. The text is streamed into the file, whatever its extension;
+    /// CompressedMusicXml writes the zip archive of ".mxl".
     /// What the format cannot hold as the melody has it is counted in warnings, which the
     /// caller shows also when the write succeeds.
     [[nodiscard]] static std::optional<FileError>

@@ -1,9 +1,11 @@
 #include "musicxml/MusicXmlExport.h"
+
 #include "Fixtures.h"
 #include "MelodyBuilder.h"
 #include "ShellCommand.h"
 #include "TemporaryDirectory.h"
 #include "model/Melody.h"
+#include "musicxml/CompressedMusicXml.h"
 #include "musicxml/ExportWarnings.h"
 #include "symbols/AccidentalNotes.h"
 #include "symbols/ClefsBeatsBars.h"
@@ -500,7 +502,7 @@ TEST(MusicXmlExportTest, APartsNameBeyondAsciiIsWrittenAsUtf8) {
     EXPECT_TRUE(warnings.empty()) << warnings.summary();
 }
 
-TEST(MusicXmlExportTest, AnMxlPathGetsTheScoreInAZipWithItsContainer) {
+TEST(MusicXmlExportTest, TheCompressedExportIsTheScoreInAZipWithItsContainer) {
     Melody melody;
     buildRichMelody(melody);
     ExportWarnings warnings;
@@ -509,7 +511,7 @@ TEST(MusicXmlExportTest, AnMxlPathGetsTheScoreInAZipWithItsContainer) {
     for (const char* name : {"tune.mxl", "TUNE.MXL"}) {
         SCOPED_TRACE(name);
         ExportWarnings again;
-        ASSERT_FALSE(MusicXmlExport::CreateFile(melody, directory / name, again));
+        ASSERT_FALSE(CompressedMusicXml::CreateFile(melody, directory / name, again));
         const CommandOutput listing = runCommand("unzip -Z1 " + quoted(directory / name));
         EXPECT_EQ(listing.text, "mimetype\nMETA-INF/container.xml\nscore.musicxml\n");
         const CommandOutput score =
