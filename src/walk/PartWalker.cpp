@@ -60,6 +60,42 @@ PartWalker::PartWalker(const Part& part)
     : m_part(part), m_multiplicity(std::max<int>(part.multiplicity(), 1)),
       m_beatKinds(static_cast<std::size_t>(m_multiplicity), -1) {}
 
+PartWalker::PartWalker(const Part& part, int firstStaff) : PartWalker(part) {
+    m_nextStaff = std::max(firstStaff, 0) / m_multiplicity * m_multiplicity;
+    m_systemIndex = m_nextStaff / m_multiplicity;
+    carryInto();
+}
+
+void PartWalker::carryInto() {
+    const auto& staves = m_part.staves();
+    bool clefFound = false;
+    std::vector<bool> beatFoundAt(m_beatKinds.size(), false);
+    std::size_t beatsFound = 0;
+    // From the nearest staff back: the last clef of any staff, and per place in the system the
+    // last time signature of the staves at that place.
+    for (int i = std::min(m_nextStaff, staves.count()) - 1;
+         i >= 0 && (!clefFound || beatsFound < m_beatKinds.size()); --i) {
+        const auto position = static_cast<std::size_t>(i % m_multiplicity);
+        bool beatFound = beatFoundAt[position];
+        const auto& symbols = staves.at(i).pointObjects();
+        for (int k = symbols.count() - 1; k >= 0 && (!clefFound || !beatFound); --k) {
+            const PointObject& symbol = symbols.at(k);
+            if (!beatFound)
+                if (const auto* beat = dynamic_cast<const Beat*>(&symbol)) {
+                    m_beatKinds[position] = beat->beatKind();
+                    beatFound = true;
+                    beatFoundAt[position] = true;
+                    ++beatsFound;
+                }
+            if (!clefFound)
+                if (const auto* clef = dynamic_cast<const Clef*>(&symbol)) {
+                    m_context.clefKind = clef->clefKind();
+                    clefFound = true;
+                }
+        }
+    }
+}
+
 bool PartWalker::next(SystemWalk& system) {
     const auto& staves = m_part.staves();
     if (m_nextStaff >= staves.count())

@@ -31,6 +31,11 @@ struct SystemWalk {
 class PartWalker {
   public:
     explicit PartWalker(const Part& part);
+    /// A walk that begins at the system holding staff `firstStaff` (which must be one of the
+    /// part's), with the clef kind and the time signatures in force there that a walk from the
+    /// part's start would carry; its times count from 0 at that system. For drawing a few
+    /// systems, which needs their time signatures and beats but not the time before them.
+    PartWalker(const Part& part, int firstStaff);
 
     /// Walks the next system into system; false after the last one.
     [[nodiscard]] bool next(SystemWalk& system);
@@ -39,6 +44,8 @@ class PartWalker {
 
   private:
     void walkStaff(StaffWalk& staff);
+    /// Takes the clef kind and time signatures that the staves before `m_nextStaff` leave.
+    void carryInto();
     void walkSymbol(StaffWalk& staff, const PointObject& symbol, int index);
     /// Gives the note or rest its place in a chord and moves the time past it.
     void placeSound(StaffWalk& staff, WalkEvent& event);
