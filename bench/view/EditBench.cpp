@@ -158,11 +158,13 @@ void PlaceIntoAStaffOf10000Symbols(benchmark::State& state) {
     const std::unique_ptr<Melody> melody = crowdedMelody();
     ScriptedHost host;
     BlockSelection selection(*melody, host);
+    StaffHitTest hits(*melody);
     StaffEditor editor(*melody, selection, host);
-    timePlacements(state, *melody, host,
-                   [&] {
-                       editor.PlacePointSymbol(quarterNote(), placement.x, placement.y, Dotted::No);
-                   });
+    // The hit test and the placement, as a click of the mouse runs them.
+    timePlacements(state, *melody, host, [&] {
+        if (const std::optional<StaffPoint> at = hits.pointOnStaff(placement.x, placement.y))
+            editor.PlacePointSymbol(quarterNote(), *at, Dotted::No);
+    });
 }
 BENCHMARK(PlaceIntoAStaffOf10000Symbols)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

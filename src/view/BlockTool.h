@@ -8,15 +8,16 @@
 class BlockTools;
 class Melody;
 class StaffEditor;
+class StaffHitTest;
 class WindowHost;
 
 /// A drag selects the columns it covers in the system under the press, showing its rectangle
 /// on the window while the button is down.
 class BlockTool final : public Tool {
   public:
-    BlockTool(StaffEditor& editor, const Melody& melody, const BlockTools& blocks,
-              WindowHost& windows)
-        : m_span(editor, melody), m_melody(melody), m_blocks(blocks), m_windows(windows) {}
+    BlockTool(StaffEditor& editor, const StaffHitTest& hits, const Melody& melody,
+              const BlockTools& blocks, WindowHost& windows)
+        : m_span(editor, hits, melody), m_melody(melody), m_blocks(blocks), m_windows(windows) {}
 
     [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
     [[nodiscard]] std::string_view stepName() const override { return "Select"; }

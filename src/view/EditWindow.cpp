@@ -18,9 +18,10 @@
 EditWindow::EditWindow(Document& document, EditingState& state, BlockSelection& selection,
                        StatusBar& statusBar, Host& host)
     : m_melody(document.melody()), m_state(state), m_selection(selection), m_statusBar(statusBar),
-      m_host(host), m_painter(m_melody, selection), m_editor(m_melody, selection, host),
-      m_blockTools(selection, m_melody), m_history(document.history()),
-      m_tools(m_editor, m_melody, state, m_blockTools, host) {}
+      m_host(host), m_painter(m_melody, selection), m_hits(m_melody),
+      m_editor(m_melody, selection, host), m_blockTools(selection, m_melody),
+      m_history(document.history()),
+      m_tools(m_editor, m_hits, m_melody, state, m_blockTools, host) {}
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
     const std::optional<VisibleSystems> visible =
@@ -149,7 +150,10 @@ void EditWindow::WMRButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll, m_zoom);
-    m_history.record("Erase", [&] { m_editor.EraseAt(p.x, p.y); });
+    m_history.record("Erase", [&] {
+        if (const std::optional<StaffPoint> point = m_hits.pointOnStaff(p.x, p.y))
+            m_editor.EraseAt(*point);
+    });
 }
 
 void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {

@@ -127,6 +127,7 @@ class EditWindow {
     StatusBar& m_statusBar;
     Host& m_host;
     EditPainter m_painter;
+    StaffHitTest m_hits;
     StaffEditor m_editor;
     BlockTools m_blockTools;
     EditHistory& m_history;

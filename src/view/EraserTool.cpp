@@ -2,16 +2,19 @@
 
 #include "platform/CursorHost.h"
 #include "view/StaffEditor.h"
+#include "view/StaffHitTest.h"
 
 const Cursor* EraserTool::cursor(CursorHost& cursors) const {
     return cursors.namedCursor("C_ERASER");
 }
 
 Press EraserTool::leftButtonDown(Point at) {
-    m_editor.EraseAt(at.x, at.y);
+    if (const std::optional<StaffPoint> point = m_hits.pointOnStaff(at.x, at.y))
+        m_editor.EraseAt(*point);
     return Press::Done;
 }
 
 void EraserTool::doubleClick(Point at) {
-    m_editor.EraseSystem(at.y);
+    if (const std::int16_t staff = m_hits.FindStaff(at.y); staff != -1)
+        m_editor.EraseSystem(staff);
 }

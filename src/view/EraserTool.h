@@ -3,11 +3,12 @@
 #include "view/Tool.h"
 
 class StaffEditor;
+class StaffHitTest;
 
 /// A click erases the symbols of the column under it; a double click erases the system.
 class EraserTool final : public Tool {
   public:
-    explicit EraserTool(StaffEditor& editor) : m_editor(editor) {}
+    EraserTool(StaffEditor& editor, const StaffHitTest& hits) : m_editor(editor), m_hits(hits) {}
 
     [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
     [[nodiscard]] std::string_view stepName() const override { return "Erase"; }
@@ -19,4 +20,5 @@ class EraserTool final : public Tool {
 
   private:
     StaffEditor& m_editor;
+    const StaffHitTest& m_hits;
 };

@@ -5,6 +5,7 @@
 #include "view/EditingState.h"
 #include "view/Palette.h"
 #include "view/StaffEditor.h"
+#include "view/StaffHitTest.h"
 
 const Cursor* PaletteSymbolTool::cursor(CursorHost& cursors) const {
     const Palette* palette = m_state.currentPalette();
@@ -20,7 +21,8 @@ Press PaletteSymbolTool::leftButtonDown(Point at) {
         return Press::Done;
     switch (tool->placementCategory()) {
     case PlacementCategory::Point:
-        m_editor.PlacePointSymbol(*tool, at.x, at.y, m_state.dotted());
+        if (const std::optional<StaffPoint> point = m_hits.pointOnStaff(at.x, at.y))
+            m_editor.PlacePointSymbol(*tool, *point, m_state.dotted());
         return Press::Done;
     case PlacementCategory::Continuous:
         m_span.start(*tool, at);

@@ -4,11 +4,13 @@
 
 class BlockTools;
 class StaffEditor;
+class StaffHitTest;
 
 /// A click pastes the clipboard's block into the system under it, at the clicked column.
 class PasteTool final : public Tool {
   public:
-    PasteTool(StaffEditor& editor, const BlockTools& blocks) : m_editor(editor), m_blocks(blocks) {}
+    PasteTool(StaffEditor& editor, const StaffHitTest& hits, const BlockTools& blocks)
+        : m_editor(editor), m_hits(hits), m_blocks(blocks) {}
 
     [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
     [[nodiscard]] std::string_view stepName() const override { return "Paste"; }
@@ -16,5 +18,6 @@ class PasteTool final : public Tool {
 
   private:
     StaffEditor& m_editor;
+    const StaffHitTest& m_hits;
     const BlockTools& m_blocks;
 };

@@ -2,6 +2,7 @@
 
 #include "model/Melody.h"
 #include "view/StaffEditor.h"
+#include "view/StaffHitTest.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,6 +14,8 @@ void SpanDrag::apply(Point end) const {
     if (from == to)
         return;
     const std::int16_t halfColumn = m_melody.objectWidth() / 2;
-    m_editor.PlaceSpanningSymbol(*m_tool, static_cast<std::int16_t>(from + halfColumn),
-                                 static_cast<std::int16_t>(to - halfColumn), m_anchor.y);
+    if (const std::optional<StaffSpan> span =
+            m_hits.spanOnStaff(static_cast<std::int16_t>(from + halfColumn),
+                               static_cast<std::int16_t>(to - halfColumn), m_anchor.y))
+        m_editor.PlaceSpanningSymbol(*m_tool, *span);
 }

@@ -4,6 +4,7 @@
 
 class Melody;
 class StaffEditor;
+class StaffHitTest;
 class SymbolTool;
 
 /// The drag of a continuous symbol tool (a hairpin, the block selection): at the release the
@@ -11,7 +12,8 @@ class SymbolTool;
 /// under the press.
 class SpanDrag {
   public:
-    SpanDrag(StaffEditor& editor, const Melody& melody) : m_editor(editor), m_melody(melody) {}
+    SpanDrag(StaffEditor& editor, const StaffHitTest& hits, const Melody& melody)
+        : m_editor(editor), m_hits(hits), m_melody(melody) {}
 
     void start(const SymbolTool& tool, Point anchor) {
         m_tool = &tool;
@@ -23,6 +25,7 @@ class SpanDrag {
 
   private:
     StaffEditor& m_editor;
+    const StaffHitTest& m_hits;
     const Melody& m_melody;
     const SymbolTool* m_tool = nullptr;
     Point m_anchor;

@@ -1,6 +1,5 @@
 #include "view/StaffEditor.h"
 
-#include "layout/PartLayout.h"
 #include "model/Melody.h"
 #include "platform/Host.h"
 #include "symbols/NewSymbol.h"
@@ -63,39 +62,9 @@ template <class T>
 
 } // namespace
 
-std::int16_t StaffEditor::FindStaff(std::int16_t y) const {
-    return PartLayout(m_melody, m_melody.currentPart()).staffAtHeight(y);
-}
-
-std::int16_t StaffEditor::SnapX(std::int16_t x, const Staff& staff) const {
-    return snapColumn(x, staff.left());
-}
-
-std::int16_t StaffEditor::snapColumn(std::int16_t x, std::int16_t left) const {
-    const int width = m_melody.objectWidth();
-    // The offset is taken unsigned: left of the staff it wraps round to a far column.
-    const auto offset = static_cast<std::uint16_t>(x - left);
-    return static_cast<std::int16_t>(offset / width * width + width / 2);
-}
-
-std::int16_t StaffEditor::staffAt(std::int16_t x, std::int16_t y) const {
-    const std::int16_t s = FindStaff(y);
-    if (s == -1)
-        return -1;
-    const PlacedStaff placed = PartLayout(m_melody, m_melody.currentPart()).at(s);
-    if (x < placed.linesLeft || x >= placed.right())
-        return -1;
-    return s;
-}
-
-void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::int16_t y,
-                                   Dotted dotted) {
-    const std::int16_t s = staffAt(x, y);
-    if (s == -1)
-        return;
-    Staff& staff = displayedPart().staves().at(s);
-    std::optional<NewSymbol> symbol = tool.create(
-        s, SnapX(x, staff), static_cast<std::int16_t>(y - staff.top()), staff.width(), dotted);
+void StaffEditor::PlacePointSymbol(const SymbolTool& tool, StaffPoint at, Dotted dotted) {
+    Staff& staff = displayedPart().staves().at(at.staff);
+    std::optional<NewSymbol> symbol = tool.create(at.staff, at.column, at.y, staff.width(), dotted);
     if (!symbol) {
         changed();
         repaint(Erase::Yes);
@@ -108,19 +77,11 @@ void StaffEditor::PlacePointSymbol(const SymbolTool& tool, std::int16_t x, std::
                   .modality = Modality::Task});
 }
 
-void StaffEditor::PlaceSpanningSymbol(const SymbolTool& tool, std::int16_t x1, std::int16_t x2,
-                                      std::int16_t y) {
-    const std::int16_t s = FindStaff(y);
-    if (s == -1)
+void StaffEditor::PlaceSpanningSymbol(const SymbolTool& tool, StaffSpan span) {
+    if (span.end < span.start)
         return;
-    Staff& staff = displayedPart().staves().at(s);
-    if (x1 < staff.left() || x2 >= staff.left() + staff.width())
-        return;
-    const std::int16_t start = SnapX(x1, staff);
-    const std::int16_t end = SnapX(x2, staff);
-    if (end < start)
-        return;
-    std::optional<NewSymbol> symbol = tool.create(s, start, end, 0, Dotted::No);
+    Staff& staff = displayedPart().staves().at(span.staff);
+    std::optional<NewSymbol> symbol = tool.create(span.staff, span.start, span.end, 0, Dotted::No);
     if (!symbol) {
         changed();
         repaint(Erase::Yes);
@@ -147,17 +108,13 @@ void StaffEditor::insertSymbol(Staff& staff, NewSymbol symbol, const Message& re
     repaint(Erase::No);
 }
 
-void StaffEditor::EraseAt(std::int16_t x, std::int16_t y) {
-    const std::int16_t s = staffAt(x, y);
-    if (s == -1)
-        return;
-    Staff& staff = displayedPart().staves().at(s);
-    const int column = x - staff.left();
-    const bool fromBelowStaff = y - staff.top() > Staff::Height;
+void StaffEditor::EraseAt(StaffPoint at) {
+    Staff& staff = displayedPart().staves().at(at.staff);
+    const bool fromBelowStaff = at.y > Staff::Height;
     const int halfColumn = m_melody.objectWidth() / 2;
-    const bool pointRemoved = eraseColumn(staff.pointObjects(), column, halfColumn, fromBelowStaff);
+    const bool pointRemoved = eraseColumn(staff.pointObjects(), at.x, halfColumn, fromBelowStaff);
     const bool continuousRemoved =
-        eraseColumn(staff.continuousObjects(), column, halfColumn, fromBelowStaff);
+        eraseColumn(staff.continuousObjects(), at.x, halfColumn, fromBelowStaff);
     if (pointRemoved || continuousRemoved)
         changed();
     repaint(Erase::Yes);
@@ -191,13 +148,10 @@ void StaffEditor::InsertStaff(std::int16_t y) {
     UpdateScrollRange();
 }
 
-void StaffEditor::EraseSystem(std::int16_t y) {
-    const std::int16_t s = FindStaff(y);
-    if (s == -1)
-        return;
+void StaffEditor::EraseSystem(std::int16_t staff) {
     ObjectList<Staff>& staves = displayedPart().staves();
     const int m = displayedPart().multiplicity();
-    const int first = s / m * m;
+    const int first = staff / m * m;
     const int end = std::min(first + m, staves.count());
     bool notEmpty = false;
     for (int k = first; k < end; ++k)
@@ -223,25 +177,20 @@ void StaffEditor::EraseSystem(std::int16_t y) {
     repaint(Erase::Yes);
 }
 
-void StaffEditor::MoveColumn(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-    const std::int16_t s1 = FindStaff(y1);
-    const std::int16_t s2 = FindStaff(y2);
-    if (s1 == -1 || s2 == -1)
-        return;
+void StaffEditor::MoveColumn(std::int16_t fromStaff, std::int16_t fromColumn, std::int16_t toStaff,
+                             std::int16_t toColumn) {
     const int m = displayedPart().multiplicity();
-    const auto from = static_cast<std::int16_t>(s1 / m * m);
-    const auto to = static_cast<std::int16_t>(s2 / m * m);
-    const std::int16_t left = displayedPart().staves().at(from).left();
-    const std::int16_t column = snapColumn(x1, left);
-    m_selection.Select(from, column, from, column);
+    const auto from = static_cast<std::int16_t>(fromStaff / m * m);
+    const auto to = static_cast<std::int16_t>(toStaff / m * m);
+    m_selection.Select(from, fromColumn, from, fromColumn);
     m_selection.Cut();
-    m_selection.Paste(to, snapColumn(x2, left));
+    m_selection.Paste(to, toColumn);
     changed();
     repaint(Erase::Yes);
 }
 
-void StaffEditor::ApplyKeySignature(std::int16_t y, std::int16_t keySignature) {
-    if (PointObject* clef = leadingClef(y)) {
+void StaffEditor::ApplyKeySignature(std::int16_t staff, std::int16_t keySignature) {
+    if (PointObject* clef = leadingClef(staff)) {
         // Tens give sharps (0) or flats (1), units the count.
         clef->setKeySignature(static_cast<std::int16_t>(keySignature / 10),
                               static_cast<std::int16_t>(keySignature % 10));
@@ -250,11 +199,10 @@ void StaffEditor::ApplyKeySignature(std::int16_t y, std::int16_t keySignature) {
     repaint(Erase::Yes);
 }
 
-PointObject* StaffEditor::leadingClef(std::int16_t y) const {
-    const std::int16_t s = FindStaff(y);
-    if (s == -1)
+PointObject* StaffEditor::leadingClef(std::int16_t staff) const {
+    if (staff == -1)
         return nullptr;
-    ObjectList<PointObject>& symbols = displayedPart().staves().at(s).pointObjects();
+    ObjectList<PointObject>& symbols = displayedPart().staves().at(staff).pointObjects();
     if (symbols.isEmpty())
         return nullptr;
     PointObject& first = symbols.at(0);

@@ -5,11 +5,13 @@
 
 class DialogHost;
 class StaffEditor;
+class StaffHitTest;
 
 /// A click asks for a text and places it above or below the staff under it.
 class TextTool final : public Tool {
   public:
-    TextTool(StaffEditor& editor, DialogHost& dialogs) : m_editor(editor), m_symbol(dialogs) {}
+    TextTool(StaffEditor& editor, const StaffHitTest& hits, DialogHost& dialogs)
+        : m_editor(editor), m_hits(hits), m_symbol(dialogs) {}
 
     [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
     [[nodiscard]] std::string_view stepName() const override { return "Text"; }
@@ -17,5 +19,6 @@ class TextTool final : public Tool {
 
   private:
     StaffEditor& m_editor;
+    const StaffHitTest& m_hits;
     TextSymbolTool m_symbol;
 };

@@ -12,15 +12,16 @@
 
 #include <cassert>
 
-ToolSet::ToolSet(StaffEditor& editor, const Melody& melody, const EditingState& state,
-                 const BlockTools& blocks, Host& host)
+ToolSet::ToolSet(StaffEditor& editor, const StaffHitTest& hits, const Melody& melody,
+                 const EditingState& state, const BlockTools& blocks, Host& host)
     : m_pencil(std::make_unique<PencilTool>(editor)),
-      m_eraser(std::make_unique<EraserTool>(editor)), m_hand(std::make_unique<HandTool>(editor)),
-      m_text(std::make_unique<TextTool>(editor, host.dialogs())),
-      m_block(std::make_unique<BlockTool>(editor, melody, blocks, host.windows())),
-      m_paletteSymbol(std::make_unique<PaletteSymbolTool>(editor, melody, state)),
-      m_paste(std::make_unique<PasteTool>(editor, blocks)),
-      m_keySignature(std::make_unique<KeySignatureTool>(editor, state)) {}
+      m_eraser(std::make_unique<EraserTool>(editor, hits)),
+      m_hand(std::make_unique<HandTool>(editor, hits)),
+      m_text(std::make_unique<TextTool>(editor, hits, host.dialogs())),
+      m_block(std::make_unique<BlockTool>(editor, hits, melody, blocks, host.windows())),
+      m_paletteSymbol(std::make_unique<PaletteSymbolTool>(editor, hits, melody, state)),
+      m_paste(std::make_unique<PasteTool>(editor, hits, blocks)),
+      m_keySignature(std::make_unique<KeySignatureTool>(editor, hits, state)) {}
 
 ToolSet::~ToolSet() = default;
 

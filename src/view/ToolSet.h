@@ -9,14 +9,15 @@ class EditingState;
 class Host;
 class Melody;
 class StaffEditor;
+class StaffHitTest;
 class Tool;
 
 /// The edit window's tools, one for each choice of the tool box and the commands; the
 /// palette symbol tool stands for no tool as well as for the palette tool.
 class ToolSet {
   public:
-    ToolSet(StaffEditor& editor, const Melody& melody, const EditingState& state,
-            const BlockTools& blocks, Host& host);
+    ToolSet(StaffEditor& editor, const StaffHitTest& hits, const Melody& melody,
+            const EditingState& state, const BlockTools& blocks, Host& host);
     ~ToolSet();
     ToolSet(const ToolSet&) = delete;
     ToolSet& operator=(const ToolSet&) = delete;

@@ -8,6 +8,7 @@
 #include "view/EditingMode.h"
 #include "view/EditingState.h"
 
+#include "KeyLine.h"
 #include "MainWindowFixture.h"
 
 #include <QScrollBar>
@@ -106,14 +107,7 @@ namespace {
 class NotedKeys final : public EditingMode {
   public:
     KeyResult keyDown(const Key& key) override {
-        std::string line = std::to_string(static_cast<int>(key.code)) + " \"" + key.text + "\"";
-        for (const auto& [modifier, name] :
-             {std::pair{Modifier::Shift, " shift"}, std::pair{Modifier::Control, " control"},
-              std::pair{Modifier::Alt, " alt"}}) {
-            if (key.modifiers.has(modifier))
-                line += name;
-        }
-        keys.push_back(line);
+        keys.push_back(keyLine(key));
         return key.code == KeyCode::Down ? KeyResult::Used : KeyResult::Ignored;
     }
 

@@ -239,10 +239,11 @@ class UserTextsTest : public MainWindowFixture {
         StaffEditor editor(score, selection, dialogHost);
         editor.InsertSystem(65);
         const SymbolTool& clef = *SymbolTools::instance().clefs()[0];
-        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70, Dotted::No);
-        editor.PlacePointSymbol(clef, Staff::DefaultLeft + 15, 70, Dotted::No);
+        const StaffPoint onStaff{.staff = 0, .column = 10, .x = 15, .y = 5};
+        editor.PlacePointSymbol(clef, onStaff, Dotted::No);
+        editor.PlacePointSymbol(clef, onStaff, Dotted::No);
         dialogHost.queueAnswer(Answer::No);
-        editor.EraseSystem(70);
+        editor.EraseSystem(0);
         selection.Select(0, 15, 0, 15);
         selection.Copy();
         score.parts().at(0).setNameAndMultiplicity("Pair", 2);

@@ -1,6 +1,7 @@
 #include "view/EditWindow.h"
 
 #include "Fakes.h"
+#include "KeyLine.h"
 #include "MelodyBuilder.h"
 #include "TestScore.h"
 
@@ -22,15 +23,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string describe(const Key& key) {
-    std::string line = "key " + std::to_string(static_cast<int>(key.code)) + " " +
-                       quoted(std::string_view(key.text));
-    for (const auto& [modifier, name] :
-         {std::pair{Modifier::Shift, " shift"}, std::pair{Modifier::Control, " control"},
-          std::pair{Modifier::Alt, " alt"}}) {
-        if (key.modifiers.has(modifier))
-            line += name;
-    }
-    return line;
+    return "key " + keyLine(key);
 }
 
 /// A tool that logs every handler that reaches it, under its name, and uses only the key it

@@ -43,61 +43,10 @@ bool logged(const ScriptedHost& host, std::string_view line) {
 
 class StaffEditorTest : public ::testing::Test, protected Editing {};
 
-TEST_F(StaffEditorTest, FindStaffReachesTheNearestStaffWithinHalfTheGap) {
-    MelodyBuilder(melody).part().staves({65, 130});
-    struct Row {
-        const char* name;
-        int y;
-        int staff;
-    };
-    const Row rows[] = {
-        {"top line", 65, 0},
-        {"inside the band", 89, 0},
-        {"10 below staff 0", 100, 0},
-        {"20 from both staves", 110, -1},
-        {"18 above staff 1", 112, 1},
-        {"19 above staff 0", 46, 0},
-        {"20 above staff 0", 45, -1},
-        {"19 below the last bottom line", 174, 1},
-        {"20 below the last bottom line", 175, -1},
-        {"above the score wraps round, far below", -5, -1},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(editor.FindStaff(static_cast<std::int16_t>(row.y)), row.staff);
-    }
-}
-
-TEST_F(StaffEditorTest, FindStaffFindsNothingInAPartWithoutStaves) {
-    MelodyBuilder(melody).part();
-    EXPECT_EQ(editor.FindStaff(65), -1);
-}
-
-TEST_F(StaffEditorTest, SnapXGivesTheCentreOfTheColumnHoldingX) {
-    const Staff staff(65, 496);
-    struct Row {
-        const char* name;
-        std::int16_t objectWidth;
-        int relativeX;
-        int snapped;
-    };
-    const Row rows[] = {
-        {"first pixel of column 0", 20, 0, 10},  {"last pixel of column 0", 20, 19, 10},
-        {"first pixel of column 1", 20, 20, 30}, {"inside column 2", 20, 47, 50},
-        {"odd width, column 0", 15, 14, 7},      {"odd width, column 1", 15, 15, 22},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        melody.setObjectWidth(row.objectWidth);
-        EXPECT_EQ(editor.SnapX(static_cast<std::int16_t>(left + row.relativeX), staff),
-                  row.snapped);
-    }
-}
-
 TEST_F(StaffEditorTest, NotesInOneColumnGoAfterThoseAlreadyThere) {
     MelodyBuilder(melody).part().staves({65});
-    editor.PlacePointSymbol(quarterNoteTool(), left + 47, 65 + 3, Dotted::No);
-    editor.PlacePointSymbol(quarterNoteTool(), left + 55, 65 + 9, Dotted::No);
+    editor.PlacePointSymbol(quarterNoteTool(), on(left + 47, 65 + 3), Dotted::No);
+    editor.PlacePointSymbol(quarterNoteTool(), on(left + 55, 65 + 9), Dotted::No);
     EXPECT_EQ(contents(staff(0)), "Note@50 Note@50");
     EXPECT_EQ(noteY(staff(0), 0), 3);
     EXPECT_EQ(noteY(staff(0), 1), 9);
@@ -111,15 +60,15 @@ TEST_F(StaffEditorTest, ANewSymbolGoesAfterEverySymbolWithItsX) {
     staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
     staff(0).pointObjects().append(std::make_unique<Rest>(30, 64, 0));
     MelodyBuilder(staff(0)).notes({50, 70});
-    editor.PlacePointSymbol(quarterNoteTool(), left + 30, 70, Dotted::No);
+    editor.PlacePointSymbol(quarterNoteTool(), on(left + 30, 70), Dotted::No);
     EXPECT_EQ(contents(staff(0)), "Note@10 Rest@30 Rest@30 Note@30 Note@50 Note@70");
 }
 
 TEST_F(StaffEditorTest, TheToolGetsTheStaffTheColumnTheHeightAndTheWidth) {
     MelodyBuilder(melody).part().staves({65, 130});
     const RecordingTool tool(PlacementCategory::Point);
-    editor.PlacePointSymbol(tool, left + 138, 130 - 4, Dotted::No);
-    editor.PlacePointSymbol(tool, left + 138, 130 - 4, Dotted::Yes);
+    editor.PlacePointSymbol(tool, on(left + 138, 130 - 4), Dotted::No);
+    editor.PlacePointSymbol(tool, on(left + 138, 130 - 4), Dotted::Yes);
     EXPECT_EQ(tool.calls(),
               (std::vector<std::string>{"create 1 130 -4 496", "create 1 130 -4 496 dotted"}));
 }
@@ -157,8 +106,7 @@ TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
         editing.melody.setObjectWidth(row.objectWidth);
         MelodyBuilder(editing.melody).part().staves({65});
         row.existing(editing.staff(0));
-        editing.editor.PlacePointSymbol(row.tool, static_cast<std::int16_t>(left + row.relativeX),
-                                        70, Dotted::No);
+        editing.editor.PlacePointSymbol(row.tool, editing.on(left + row.relativeX, 70), Dotted::No);
         EXPECT_EQ(contents(editing.staff(0)), row.after);
         const bool refused = !editing.melody.modified();
         EXPECT_EQ(editing.host.shownMessages().size(), refused ? 1U : 0U);
@@ -173,42 +121,18 @@ TEST_F(StaffEditorTest, AnExclusiveSymbolRefusesAnotherAtItsX) {
     }
 }
 
-TEST_F(StaffEditorTest, APlacementOffTheStaffDoesNothing) {
-    MelodyBuilder(melody).part().staves({65});
-    struct Row {
-        const char* name;
-        int x;
-        int y;
-        bool placed;
-    };
-    const Row rows[] = {
-        {"left of the staff", left - 1, 70, false}, {"the staff's first pixel", left, 70, true},
-        {"its last pixel", left + 495, 70, true},   {"past its end", left + 496, 70, false},
-        {"too far below", left + 100, 200, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        staff(0).pointObjects().clear();
-        host.clearLog();
-        editor.PlacePointSymbol(quarterNoteTool(), static_cast<std::int16_t>(row.x),
-                                static_cast<std::int16_t>(row.y), Dotted::No);
-        EXPECT_EQ(staff(0).pointObjects().count(), row.placed ? 1 : 0);
-        EXPECT_EQ(host.log().empty(), !row.placed);
-    }
-}
-
 TEST_F(StaffEditorTest, AToolThatOnlyActsStillMarksTheMelodyModified) {
     MelodyBuilder(melody).part().staves({65});
     const RecordingTool tool(PlacementCategory::Point, RecordingTool::Makes::Nothing);
-    editor.PlacePointSymbol(tool, left + 50, 70, Dotted::No);
+    editor.PlacePointSymbol(tool, on(left + 50, 70), Dotted::No);
     EXPECT_TRUE(melody.modified());
     EXPECT_EQ(host.log(), std::vector<std::string>{"invalidate Edit erase"});
 }
 
 TEST_F(StaffEditorTest, ASpanGoesIntoTheContinuousListByItsSnappedEnds) {
     MelodyBuilder(melody).part().staves({65});
-    editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 77, 70);
-    editor.PlaceSpanningSymbol(crescendoTool(), left + 10, left + 30, 70);
+    editor.PlaceSpanningSymbol(crescendoTool(), span(left + 25, left + 77, 70));
+    editor.PlaceSpanningSymbol(crescendoTool(), span(left + 10, left + 30, 70));
     EXPECT_EQ(contents(staff(0)), "| Hairpin@10-30 Hairpin@30-70");
     EXPECT_TRUE(melody.modified());
 }
@@ -216,7 +140,7 @@ TEST_F(StaffEditorTest, ASpanGoesIntoTheContinuousListByItsSnappedEnds) {
 TEST_F(StaffEditorTest, ASpanStartingAtAnExclusiveSpanIsRefusedOverTheMainWindow) {
     MelodyBuilder(melody).part().staves({65});
     staff(0).continuousObjects().append(std::make_unique<Hairpin>(30, 90, 1));
-    editor.PlaceSpanningSymbol(crescendoTool(), left + 25, left + 57, 70);
+    editor.PlaceSpanningSymbol(crescendoTool(), span(left + 25, left + 57, 70));
     EXPECT_EQ(contents(staff(0)), "| Hairpin@30-90");
     ASSERT_EQ(host.shownMessages().size(), 1U);
     EXPECT_EQ(host.shownMessages()[0], (Message{.owner = Window::Main,
@@ -225,28 +149,16 @@ TEST_F(StaffEditorTest, ASpanStartingAtAnExclusiveSpanIsRefusedOverTheMainWindow
     EXPECT_FALSE(melody.modified());
 }
 
-TEST_F(StaffEditorTest, ASpanThatLeavesTheStaffOrRunsBackwardsPlacesNothing) {
+TEST_F(StaffEditorTest, ASpanThatRunsBackwardsPlacesNothing) {
     MelodyBuilder(melody).part().staves({65});
-    struct Row {
-        const char* name;
-        int x1;
-        int x2;
-    };
-    const Row rows[] = {
-        {"starts left of the staff", left - 1, left + 50},
-        {"ends past the staff", left + 50, left + 496},
-        {"covers no column centre", left + 25, left + 15},
-        {"ends left of the staff", left + 5, left - 5},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const RecordingTool tool(PlacementCategory::Continuous);
-        editor.PlaceSpanningSymbol(tool, static_cast<std::int16_t>(row.x1),
-                                   static_cast<std::int16_t>(row.x2), 70);
-        EXPECT_TRUE(tool.calls().empty());
-        EXPECT_FALSE(melody.modified());
-        EXPECT_TRUE(host.log().empty());
-    }
+    // A drag that covers no column centre ends before it starts.
+    const RecordingTool tool(PlacementCategory::Continuous);
+    editor.PlaceSpanningSymbol(tool, span(left + 25, left + 15, 70));
+    EXPECT_TRUE(tool.calls().empty());
+    EXPECT_FALSE(melody.modified());
+    EXPECT_TRUE(host.log().empty());
+    editor.PlaceSpanningSymbol(tool, span(left + 25, left + 35, 70));
+    EXPECT_EQ(tool.calls(), std::vector<std::string>{"create 0 30 30 0"});
 }
 
 TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBottomLine) {
@@ -274,8 +186,7 @@ TEST_F(StaffEditorTest, TheEraserReachesSymbolsBelowTheStaffOnlyFromBelowItsBott
         staff.pointObjects().append(std::make_unique<Dynamic>(50, 1));
         MelodyBuilder(staff).notes({70});
         staff.continuousObjects().append(std::make_unique<Hairpin>(50, 90, 1));
-        editing.editor.EraseAt(static_cast<std::int16_t>(left + row.relativeX),
-                               static_cast<std::int16_t>(65 + row.relativeY));
+        editing.editor.EraseAt(editing.on(left + row.relativeX, 65 + row.relativeY));
         EXPECT_EQ(contents(staff), row.after);
         EXPECT_EQ(editing.melody.modified(),
                   contents(staff) != "Note@50 Dynamic@50 Note@70 | Hairpin@50-90");
@@ -288,8 +199,8 @@ TEST_F(StaffEditorTest, TheEraserTakesClefsAndBarsButNothingOfAnotherStaffClass)
     staff(0).pointObjects().append(std::make_unique<Clef>(0, 0, 0));
     staff(0).pointObjects().append(std::make_unique<FakePoint>("odd", 0x102, 18));
     staff(0).pointObjects().append(std::make_unique<Bar>(24, 2));
-    editor.EraseAt(left + 20, 70);
-    editor.EraseAt(left + 20, 100);
+    editor.EraseAt(on(left + 20, 70));
+    editor.EraseAt(on(left + 20, 100));
     EXPECT_EQ(contents(staff(0)), "Fake@18");
 }
 
@@ -359,7 +270,9 @@ TEST_F(StaffEditorTest, ErasingASystemMovesTheSystemsBelowIntoItsPlace) {
         Editing editing;
         Part& part =
             MelodyBuilder(editing.melody).part(row.multiplicity).staves(row.before).currentPart();
-        editing.editor.EraseSystem(static_cast<std::int16_t>(row.y));
+        if (const std::int16_t staff = editing.hits.FindStaff(static_cast<std::int16_t>(row.y));
+            staff != -1)
+            editing.editor.EraseSystem(staff);
         EXPECT_EQ(tops(part), row.after);
         EXPECT_TRUE(editing.host.shownMessages().empty());
         EXPECT_EQ(editing.melody.modified(), row.after != row.before);
@@ -374,7 +287,7 @@ TEST_F(StaffEditorTest, ASystemWithSymbolsIsErasedOnlyWhenTheAnswerIsYes) {
             MelodyBuilder(editing.melody).part(2).staves({65, 130, 195, 260}).currentPart();
         MelodyBuilder(part.staves().at(1)).notes({50});
         editing.host.queueAnswer(answer);
-        editing.editor.EraseSystem(140);
+        editing.editor.EraseSystem(editing.hits.FindStaff(140));
         ASSERT_EQ(editing.host.shownMessages().size(), 1U);
         EXPECT_EQ(editing.host.shownMessages()[0],
                   (Message{.owner = Window::Edit,
@@ -408,7 +321,8 @@ TEST_F(StaffEditorTest, TheSelectionFollowsOrGoesWithAnErasedSystem) {
         MelodyBuilder(editing.melody).part(2).staves({65, 130, 195, 260, 325, 390});
         editing.selection.Select(static_cast<std::int16_t>(row.selectedStaff), 50,
                                  static_cast<std::int16_t>(row.selectedStaff), 90);
-        editing.editor.EraseSystem(static_cast<std::int16_t>(row.erasedAtY));
+        editing.editor.EraseSystem(
+            editing.hits.FindStaff(static_cast<std::int16_t>(row.erasedAtY)));
         EXPECT_EQ(editing.selection.firstStaff(), row.selectedAfter);
         EXPECT_EQ(editing.selection.lastStaff(), row.selectedAfter);
     }
@@ -419,7 +333,8 @@ TEST_F(StaffEditorTest, TheHandMovesAColumnOfTheSystemThroughTheClipboard) {
     MelodyBuilder(part.staves().at(0)).notes({30, 50});
     MelodyBuilder(part.staves().at(1)).notes({50});
     host.clipboard().setData(blockClipboardFormat, std::vector<std::uint8_t>{9, 9});
-    editor.MoveColumn(left + 45, 70, left + 95, 262);
+    // From staff 0's column 50 to staff 3's column 90, in the system's own columns.
+    editor.MoveColumn(0, hits.columnInSystem(left + 45, 0), 3, hits.columnInSystem(left + 95, 0));
     EXPECT_EQ(contents(part.staves().at(0)), "Note@30");
     EXPECT_EQ(contents(part.staves().at(1)), "");
     EXPECT_EQ(contents(part.staves().at(2)), "Note@90");
@@ -454,7 +369,7 @@ TEST_F(StaffEditorTest, TheKeySignatureGoesOnlyToAClefThatLeadsTheStaff) {
         if (!row.clefFirst)
             MelodyBuilder(staff).notes({10});
         staff.pointObjects().append(std::make_unique<Clef>(0, 0, 0));
-        editing.editor.ApplyKeySignature(70, row.code);
+        editing.editor.ApplyKeySignature(editing.hits.FindStaff(70), row.code);
         const Clef& clef = static_cast<const Clef&>(staff.pointObjects().at(row.clefFirst ? 0 : 1));
         EXPECT_EQ(clef.keySignatureType(), row.type);
         EXPECT_EQ(clef.keySignatureCount(), row.count);
@@ -465,8 +380,8 @@ TEST_F(StaffEditorTest, TheKeySignatureGoesOnlyToAClefThatLeadsTheStaff) {
 
 TEST_F(StaffEditorTest, TheKeySignatureOnNothingOnlyRepaints) {
     MelodyBuilder(melody).part().staves({65});
-    editor.ApplyKeySignature(70, 3);
-    editor.ApplyKeySignature(300, 3);
+    editor.ApplyKeySignature(hits.FindStaff(70), 3);
+    editor.ApplyKeySignature(hits.FindStaff(300), 3);
     EXPECT_FALSE(melody.modified());
     EXPECT_EQ(host.log(),
               (std::vector<std::string>{"invalidate Edit erase", "invalidate Edit erase"}));

@@ -3,6 +3,8 @@
 #include "symbols/ContinuousObject.h"
 #include "symbols/PointObject.h"
 
+#include <gtest/gtest.h>
+
 void openMelody(Melody& melody, std::int16_t staffWidth) {
     melody.makeNew(staffWidth);
     melody.clearParts();
@@ -43,4 +45,26 @@ std::vector<std::string> callsNamed(const std::vector<std::string>& calls, std::
             found.push_back(call);
     }
     return found;
+}
+
+namespace {
+
+std::int16_t pixel(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+StaffPoint Editing::on(int x, int y) const {
+    const std::optional<StaffPoint> point = hits.pointOnStaff(pixel(x), pixel(y));
+    if (!point)
+        ADD_FAILURE() << "(" << x << ", " << y << ") is on no staff";
+    return point.value_or(StaffPoint{});
+}
+
+StaffSpan Editing::span(int x1, int x2, int y) const {
+    const std::optional<StaffSpan> span = hits.spanOnStaff(pixel(x1), pixel(x2), pixel(y));
+    if (!span)
+        ADD_FAILURE() << "(" << x1 << " to " << x2 << ", " << y << ") leaves the staff";
+    return span.value_or(StaffSpan{});
 }
