@@ -14,6 +14,7 @@
 #include "walk/PartWalker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 namespace {
@@ -84,6 +85,8 @@ constexpr std::array<TimeSignature, 9> timeSignatures{{
 }};
 
 constexpr int wedgeNumbers = 6;
+
+constexpr std::size_t voicesPerStaff = 4;
 
 // The text dialog makes at most 14 characters; a file may hold 15.
 constexpr std::size_t longestText = 14;
@@ -256,7 +259,8 @@ void PartMeasures::takeStaff(const StaffWalk& staff, StaffQueue& queue) {
 
 // The members of one written length form a group: notes a chord, rests one rest. The longest
 // group goes first and becomes voice 1; on a tie, notes before rests, then the list's order.
-void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex, StaffQueue& queue) {
+std::vector<PartMeasures::Group> PartMeasures::chordGroups(const StaffWalk& staff,
+                                                           std::size_t chordIndex) {
     const WalkChord& chord = staff.chords[chordIndex];
     std::vector<Group> groups;
     for (int i = chord.firstEvent; i <= chord.lastEvent; ++i) {
@@ -280,14 +284,45 @@ void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex, Sta
             group = groups.end() - 1;
         }
         if (!rest || group->members.empty())
-            group->members.push_back({event.symbol, event.pitch});
+            group->members.push_back({event.symbol, event.pitch, group->onset, group->end()});
     }
     std::ranges::stable_sort(groups, [](const Group& a, const Group& b) {
         return a.length != b.length ? a.length > b.length : !a.rest && b.rest;
     });
-    for (std::size_t slot = 0; slot < groups.size(); ++slot) {
+    return groups;
+}
+
+// A staff has four voices, as notation programs give it; a fifth is read as another staff's or
+// not at all. An x of more lengths first leaves out rests, shortest first: voice 1 outlasts
+// them and holds the chord's time, and a rest sounds nothing. If that is not enough, its
+// shortest notes from the fourth length on are one chord in voice 4 for the shortest length,
+// the longer ones going on, tied, until each has its own length: a reader joins the ties.
+void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex, StaffQueue& queue) {
+    std::vector<Group> groups = chordGroups(staff, chordIndex);
+    for (std::size_t i = groups.size(); i-- > 1 && groups.size() > voicesPerStaff;) {
+        if (groups[i].rest)
+            groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const std::size_t own = groups.size() > voicesPerStaff ? voicesPerStaff - 1 : groups.size();
+    for (std::size_t slot = 0; slot < own; ++slot) {
         groups[slot].slot = static_cast<int>(slot);
         queue.groups.push_back(std::move(groups[slot]));
+    }
+    if (own == groups.size())
+        return;
+    // Only notes are left beyond voice 1, each length once; shortest first, each step of the
+    // packed voice runs to the next packed note's end with the notes that still sound.
+    std::int64_t reached = 0;
+    for (std::size_t shortest = groups.size(); shortest-- > own;) {
+        Group step;
+        step.onset = groups[shortest].onset + reached;
+        step.length = groups[shortest].length - reached;
+        step.slot = static_cast<int>(voicesPerStaff) - 1;
+        for (std::size_t g = own; g <= shortest; ++g)
+            step.members.insert(step.members.end(), groups[g].members.begin(),
+                                groups[g].members.end());
+        reached = groups[shortest].length;
+        queue.groups.push_back(std::move(step));
     }
 }
 
@@ -620,7 +655,11 @@ void PartMeasures::writeClef(std::int16_t clefKind, std::size_t staff) {
 
 void PartMeasures::writePiece(std::size_t staff, const Group& group, std::int64_t from,
                               std::int64_t to) {
-    const bool whole = from == group.onset && to == group.end();
+    // A piece that is each member's whole note shows the symbol's own note value; a piece of a
+    // longer note is cut into note values.
+    const bool whole = std::ranges::all_of(group.members, [&](const Member& member) {
+        return member.onset == from && member.end == to;
+    });
     std::int64_t time = from;
     while (time < to) {
         std::int64_t length = to - time;
@@ -637,12 +676,12 @@ void PartMeasures::writePiece(std::size_t staff, const Group& group, std::int64_
     m_position = to;
 }
 
-// A piece that starts after the group's onset continues a tie; one that ends before the group's
+// A piece that starts after the note's onset continues a tie; one that ends before the note's
 // end starts one. Rests are split without ties.
 void PartMeasures::writeNote(std::size_t staff, const Group& group, const Member& member,
                              bool inChord, std::int64_t from, std::int64_t to, bool whole) {
-    const bool tieStop = !group.rest && from > group.onset;
-    const bool tieStart = !group.rest && to < group.end();
+    const bool tieStop = !group.rest && from > member.onset;
+    const bool tieStart = !group.rest && to < member.end;
     m_xml.open("note");
     if (inChord)
         m_xml.empty("chord");
@@ -683,7 +722,7 @@ void PartMeasures::writeNote(std::size_t staff, const Group& group, const Member
                 m_xml.empty("dot");
         }
     }
-    if (!accidental.empty() && from == group.onset)
+    if (!accidental.empty() && from == member.onset)
         m_xml.element("accidental", accidental);
     m_xml.element("staff", std::to_string(staff + 1));
     if (tieStop || tieStart) {
@@ -737,12 +776,7 @@ void PartMeasures::moveTo(std::int64_t time, std::size_t staff, int voice) {
     m_position = time;
 }
 
-// Four voices a staff, as notation programs give each staff; a damaged file's fifth length at
-// one x gets a voice after all the staves' own.
-int PartMeasures::voiceOf(std::size_t staff, int slot) const {
-    const auto count = static_cast<int>(m_staffCount);
-    const auto s = static_cast<int>(staff);
-    if (slot < 4)
-        return 4 * s + slot + 1;
-    return 4 * count + (slot - 4) * count + s + 1;
+int PartMeasures::voiceOf(std::size_t staff, int slot) {
+    assert(slot >= 0 && slot < static_cast<int>(voicesPerStaff) && "a staff has four voices");
+    return static_cast<int>(voicesPerStaff * staff) + slot + 1;
 }

@@ -29,7 +29,9 @@ struct SystemWalk;
 /// and rests at one x start together; those of one written length form one group: the notes a
 /// chord, the rests one rest. The longest group is voice 1, which runs on through the staff;
 /// the others are further voices of the staff (voices 1 to 4 for staff 1, 5 to 8 for staff 2),
-/// so that each keeps its own length. A group that crosses a measure's end is split there, its
+/// so that each keeps its own length. A staff has four voices: an x of more lengths leaves out
+/// the rests that voice 1 outlasts, then writes its shortest notes as one chord in voice 4,
+/// the longer ones going on tied. A group that crosses a measure's end is split there, its
 /// notes tied. Clef, key and time signature are written where they change, those at a
 /// measure's start in its one attributes element.
 class PartMeasures {
@@ -46,18 +48,22 @@ class PartMeasures {
     void write(const Opening& opening, const MeasureDone& measureDone);
 
   private:
-    /// A note or rest of a group: what its symbol shows.
+    /// A note or rest of a group: what its symbol shows, and when the written note starts and
+    /// ends, which a group of the packed fourth voice holds only a piece of.
     struct Member {
         const PointObject* symbol = nullptr;
         Pitch pitch;
+        std::int64_t onset = 0;
+        std::int64_t end = 0;
     };
 
-    /// Notes of one length at one x (a chord), or a rest.
+    /// Notes of one length at one x (a chord), or a rest; in the packed fourth voice, the
+    /// notes sounding from one end of a packed note to the next.
     struct Group {
         std::int64_t onset = 0;
         std::int64_t length = 0;
         bool rest = false;
-        /// 0 for voice 1, the longest group of its x.
+        /// 0 for voice 1, the longest group of its x; at most 3.
         int slot = 0;
         std::vector<Member> members;
 
@@ -104,6 +110,8 @@ class PartMeasures {
     void take(const SystemWalk& system);
     void takeStaff(const StaffWalk& staff, StaffQueue& queue);
     void takeChord(const StaffWalk& staff, std::size_t chord, StaffQueue& queue);
+    /// The groups of a chord, longest first.
+    [[nodiscard]] std::vector<Group> chordGroups(const StaffWalk& staff, std::size_t chord);
     void takeHairpins(const StaffWalk& staff, std::vector<Mark>& marks);
     void takeBar(const WalkEvent& event);
 
@@ -132,7 +140,7 @@ class PartMeasures {
     void writePitch(const Pitch& pitch, std::string_view& accidental);
     /// Moves the writer's time in the measure to `time` in voice, backing up or going forward.
     void moveTo(std::int64_t time, std::size_t staff, int voice);
-    [[nodiscard]] int voiceOf(std::size_t staff, int slot) const;
+    [[nodiscard]] static int voiceOf(std::size_t staff, int slot);
 
     const Part& m_part;
     const MeasureGrid& m_grid;

@@ -111,6 +111,38 @@ void systemsRestatingNothing(Melody& melody) {
     }
 }
 
+// More lengths at one x than a staff has voices. On the upper staff: rests longer than every
+// note, then rests beside a whole note. On the lower staff, eight lengths, the upper staff's
+// bar line cutting the packed fourth voice.
+void moreLengthsThanVoices(Melody& melody) {
+    MelodyBuilder builder(melody);
+    builder.part(2)
+        .staff()
+        .add(symbol<Clef>(Clef::Treble, 0, 0))
+        .add(symbol<Note>(60, 30, 32, 0))
+        .add(symbol<Bar>(80, Bar::SingleBar))
+        .add(symbol<Rest>(100, 256, 0))
+        .add(symbol<Rest>(100, 128, 0))
+        .add(symbol<Note>(100, 12, 64, 0))
+        .add(symbol<Note>(100, 15, 32, 0))
+        .add(symbol<Note>(100, 18, 16, 0))
+        .add(symbol<Note>(100, 21, 8, 0))
+        .add(symbol<Bar>(120, Bar::SingleBar))
+        .add(symbol<Note>(140, 12, 256, 0))
+        .add(symbol<Rest>(140, 64, 0))
+        .add(symbol<Note>(140, 15, 32, 1))
+        .add(symbol<Rest>(140, 16, 0))
+        .add(symbol<Note>(140, 18, 8, 1));
+    builder.staff().add(symbol<Clef>(Clef::Bass, 0, 0));
+    // Longest first on the page, so that the list's order is not the voices' order.
+    for (const auto& [y, duration, dots] : std::array<std::array<int, 3>, 6>{
+             {{15, 8, 1}, {0, 256, 0}, {9, 32, 1}, {3, 128, 0}, {12, 16, 0}, {6, 64, 0}}})
+        builder.add(symbol<Note>(60, y, duration, dots));
+    builder.add(symbol<Rest>(60, 64, 0))
+        .add(symbol<Rest>(60, 32, 0))
+        .add(symbol<Note>(100, 21, 64, 0));
+}
+
 const ReaderFixture fixtures[] = {
     {"a grand staff keeps its lower clef and its time changes at a line start",
      grandStaffWithTimes,
@@ -134,6 +166,9 @@ const ReaderFixture fixtures[] = {
     {"a hairpin ends inside a held whole note, within its measure",
      hairpinInsideAHeldNote,
      {"P1 0.00 key 0", "P1 0.00 clef G", "P1 0.00 wedge crescendo", "P1 4.00 wedge stop"}},
+    {"more lengths at one x than a staff has voices keep every note",
+     moreLengthsThanVoices,
+     {"P1 0.00 key 0", "P1 0.00 staff 1 clef G", "P1 0.00 staff 2 clef F"}},
     {"new systems restate no clef and no key",
      systemsRestatingNothing,
      {"P1 0.00 key -2", "P1 0.00 clef F", "P1 2.00 new-system", "P1 4.00 new-system"}},

@@ -18,7 +18,8 @@ struct ReaderFixture {
 
 /// One fixture for each shape that readers misread: a grand staff's attributes, an upbeat,
 /// notes of different lengths and rests at one x, more hairpins than the format numbers, a
-/// hairpin that ends inside a held note, and systems that restate nothing.
+/// hairpin that ends inside a held note, more lengths at one x than a staff has voices, and
+/// systems that restate nothing.
 [[nodiscard]] std::span<const ReaderFixture> readerFixtures();
 
 /// Two parts, the first a grand staff in D major with accidentals, a natural that the bar

@@ -9,17 +9,23 @@
 #include "musicxml/ExportWarnings.h"
 #include "symbols/AccidentalNotes.h"
 #include "symbols/ClefsBeatsBars.h"
+#include "symbols/Diatonic.h"
 #include "symbols/Dynamics.h"
 #include "symbols/NotesAndRests.h"
 #include "symbols/Text.h"
+#include "walk/PartWalker.h"
 
 #include <QDomDocument>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -316,6 +322,13 @@ template <typename Kind, typename... Fields> std::unique_ptr<Kind> make(Fields..
     return std::make_unique<Kind>(static_cast<std::int16_t>(fields)...);
 }
 
+/// A staff with a whole, a half and a quarter note, a dotted eighth D4 and a dotted 32nd C4 at
+/// x 60.
+void fiveLengths(MelodyBuilder& b) {
+    b.part().staff().add(make<Note>(60, 12, 256, 0)).add(make<Note>(60, 15, 128, 0));
+    b.add(make<Note>(60, 18, 64, 0)).add(make<Note>(60, 27, 32, 1)).add(make<Note>(60, 30, 8, 1));
+}
+
 const ShapeCase shapeCases[] = {
     {"a grand staff's clefs and time stand in the one attributes before the first note",
      [](MelodyBuilder& b) {
@@ -358,6 +371,41 @@ const ShapeCase shapeCases[] = {
      },
      "clef",
      {"<clef><sign>F</sign><line>4</line></clef>"}},
+    // D4 a dotted eighth and C4 a dotted 32nd beside a whole, a half and a quarter: voice 4
+    // holds both for the dotted 32nd, then D4 on, tied, for the rest of its dotted eighth.
+    {"a fifth length at one x goes into voice 4",
+     fiveLengths,
+     "voice",
+     {"<voice>1</voice>", "<voice>2</voice>", "<voice>3</voice>", "<voice>4</voice>",
+      "<voice>4</voice>", "<voice>4</voice>", "<voice>4</voice>"}},
+    {"a fifth length at one x is a chord of the shortest length, the longer note tied on",
+     fiveLengths,
+     "duration",
+     // Each voice after the first backs up to the chord; D4's last 54 are an eighth and a 64th.
+     {"<duration>384</duration>", "<duration>384</duration>", "<duration>192</duration>",
+      "<duration>192</duration>", "<duration>96</duration>", "<duration>96</duration>",
+      "<duration>18</duration>", "<duration>18</duration>", "<duration>48</duration>",
+      "<duration>6</duration>"}},
+    {"a fifth length at one x ties the longer note on in its voice",
+     fiveLengths,
+     "tied",
+     {"<tied type=start></tied>", "<tied type=stop></tied>", "<tied type=start></tied>",
+      "<tied type=stop></tied>"}},
+    {"five lengths at one x with a rest leave out the rest",
+     [](MelodyBuilder& b) {
+         fiveLengths(b);
+         b.add(make<Rest>(60, 32, 0));
+     },
+     "voice",
+     {"<voice>1</voice>", "<voice>2</voice>", "<voice>3</voice>", "<voice>4</voice>",
+      "<voice>4</voice>", "<voice>4</voice>", "<voice>4</voice>"}},
+    {"four lengths at one x with a rest keep the rest",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Note>(60, 12, 256, 0)).add(make<Note>(60, 15, 128, 0));
+         b.add(make<Note>(60, 18, 64, 0)).add(make<Rest>(60, 32, 0));
+     },
+     "rest",
+     {"<rest></rest>"}},
     {"an accidental stands where the page shows one",
      [](MelodyBuilder& b) {
          b.part().staff().add(make<SharpNote>(60, 21, 64, 0)).add(make<Note>(80, 21, 64, 0));
@@ -431,6 +479,149 @@ TEST(MusicXmlExportTest, NeverAChordNoteAfterARest) {
             EXPECT_EQ(before.firstChildElement("duration").text(),
                       note.firstChildElement("duration").text());
         }
+    }
+}
+
+/// A note as the walk gives it or as a file's tied pieces join into it: its part, onset, MIDI
+/// number and written length, in ticks of 96 to the quarter note.
+using HeardNote = std::tuple<int, long long, int, long long>;
+
+std::vector<HeardNote> walkedNotes(const Melody& melody) {
+    std::vector<HeardNote> notes;
+    for (int part = 0; part < melody.parts().count(); ++part) {
+        PartWalker walker(melody.parts().at(part));
+        SystemWalk system;
+        while (walker.next(system)) {
+            for (const StaffWalk& staff : system.staves) {
+                for (const WalkEvent& event : staff.events) {
+                    if (event.kind == WalkKind::Note && event.length > 0)
+                        notes.emplace_back(part, event.onset,
+                                           std::clamp(event.pitch.midiNumber, 0, 127),
+                                           event.length);
+                }
+            }
+        }
+    }
+    std::ranges::sort(notes);
+    return notes;
+}
+
+/// A note of a file so far: where it stands and whether its last piece starts a tie.
+struct JoinedNote {
+    std::string voice;
+    int pitch = 0;
+    long long onset = 0;
+    long long end = 0;
+    bool tied = false;
+};
+
+bool hasTie(const QDomElement& note, const char* type) {
+    for (QDomElement tie = note.firstChildElement("tie"); !tie.isNull();
+         tie = tie.nextSiblingElement("tie")) {
+        if (tie.attribute("type") == type)
+            return true;
+    }
+    return false;
+}
+
+int midiNumberOf(const QDomElement& pitch) {
+    constexpr std::string_view steps = "CDEFGAB";
+    const auto step = steps.find(pitch.firstChildElement("step").text().toStdString());
+    return 12 * (pitch.firstChildElement("octave").text().toInt() + 1) +
+           semitoneOfStep[step == std::string_view::npos ? 0 : step] +
+           pitch.firstChildElement("alter").text().toInt();
+}
+
+/// The notes of a file, each tied piece joined to the note of its staff, voice and pitch that
+/// it goes on from; every voice that lies outside its staff's four is listed in `stray`.
+std::vector<HeardNote> fileNotes(const QDomDocument& document, std::vector<std::string>& stray) {
+    std::vector<HeardNote> notes;
+    const QDomNodeList parts = document.elementsByTagName("part");
+    for (int p = 0; p < parts.count(); ++p) {
+        std::vector<JoinedNote> joined;
+        long long measureStart = 0;
+        for (QDomElement measure = parts.item(p).firstChildElement("measure"); !measure.isNull();
+             measure = measure.nextSiblingElement("measure")) {
+            long long time = measureStart;
+            long long longest = measureStart;
+            long long onset = measureStart;
+            for (QDomElement e = measure.firstChildElement(); !e.isNull();
+                 e = e.nextSiblingElement()) {
+                const long long duration = e.firstChildElement("duration").text().toLongLong();
+                const int voice = e.firstChildElement("voice").text().toInt();
+                const int staff = std::max(e.firstChildElement("staff").text().toInt(), 1);
+                if (!e.firstChildElement("voice").isNull() &&
+                    (voice <= 4 * (staff - 1) || voice > 4 * staff))
+                    stray.push_back("part " + std::to_string(p + 1) + " staff " +
+                                    std::to_string(staff) + " voice " + std::to_string(voice));
+                if (e.tagName() == "backup")
+                    time -= duration;
+                if (e.tagName() == "forward")
+                    time += duration;
+                if (e.tagName() == "note") {
+                    if (e.firstChildElement("chord").isNull())
+                        onset = time;
+                    time = onset + duration;
+                }
+                longest = std::max(longest, time);
+                if (e.tagName() != "note" || e.firstChildElement("pitch").isNull())
+                    continue;
+                const JoinedNote piece{std::to_string(staff) + "/" + std::to_string(voice),
+                                       midiNumberOf(e.firstChildElement("pitch")), onset,
+                                       onset + duration, hasTie(e, "start")};
+                const auto from = std::ranges::find_if(joined, [&](const JoinedNote& note) {
+                    return note.tied && note.voice == piece.voice && note.pitch == piece.pitch &&
+                           note.end == piece.onset;
+                });
+                if (hasTie(e, "stop") && from != joined.end()) {
+                    from->end = piece.end;
+                    from->tied = piece.tied;
+                } else {
+                    joined.push_back(piece);
+                }
+            }
+            measureStart = longest;
+        }
+        for (const JoinedNote& note : joined)
+            notes.emplace_back(p, note.onset, note.pitch, note.end - note.onset);
+    }
+    std::ranges::sort(notes);
+    return notes;
+}
+
+/// The melodies of the tables and fixtures, the rich melody and random melodies, named.
+std::vector<std::pair<std::string, std::unique_ptr<Melody>>> namedMelodies() {
+    std::vector<std::pair<std::string, std::unique_ptr<Melody>>> melodies;
+    for (const ShapeCase& row : shapeCases) {
+        auto melody = std::make_unique<Melody>();
+        MelodyBuilder builder(*melody);
+        row.build(builder);
+        melodies.emplace_back(row.name, std::move(melody));
+    }
+    for (const ReaderFixture& fixture : readerFixtures()) {
+        melodies.emplace_back(fixture.name, std::make_unique<Melody>());
+        fixture.build(*melodies.back().second);
+    }
+    melodies.emplace_back("the rich melody", std::make_unique<Melody>());
+    buildRichMelody(*melodies.back().second);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        melodies.emplace_back("seed " + std::to_string(seed), std::make_unique<Melody>());
+        buildRandomMelody(*melodies.back().second, seed);
+    }
+    return melodies;
+}
+
+// A fifth voice on a staff is read as the next staff's or not at all; the fourth holds what
+// does not fit, each note keeping its onset and, joined by ties, its length.
+TEST(MusicXmlExportTest, EachStaffKeepsToItsFourVoicesAndEachNoteToItsLength) {
+    for (const auto& [name, melody] : namedMelodies()) {
+        SCOPED_TRACE(name);
+        ExportWarnings warnings;
+        const QDomDocument document = parsed(MusicXmlExport::write(*melody, warnings));
+        std::vector<std::string> stray;
+        EXPECT_EQ(fileNotes(document, stray), walkedNotes(*melody));
+        EXPECT_EQ(stray, std::vector<std::string>{});
+        EXPECT_EQ(warnings.replacedValues(), 0) << warnings.summary();
     }
 }
 
