@@ -11,7 +11,9 @@ import time
 from pathlib import Path
 
 SCREEN = (1280, 1024)
-WAIT_SECONDS = 10
+# Only how long a run waits before it calls a window missing: a loaded machine starting eight
+# displays side by side needs more than a quiet one.
+WAIT_SECONDS = 30
 FACES = Path(__file__).resolve().parents[2] / "resources" / "faces"
 # The palettes show their button faces at twice the artwork's size.
 FACE_SCALE = 2
