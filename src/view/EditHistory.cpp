@@ -1,26 +1,21 @@
 #include "view/EditHistory.h"
 
-#include "model/ByteBuffer.h"
-#include "model/ByteCursor.h"
-#include "symbols/SymbolRecords.h"
-
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 void EditHistory::reset() {
-    m_states.clear();
-    m_names.clear();
+    m_steps.clear();
+    m_stepBytes = 0;
     m_current = 0;
     m_saved.reset();
-    m_bytes = 0;
-    if (!m_melody.melodyOpen()) {
-        changed();
-        return;
+    m_savedRecords.reset();
+    m_records = {};
+    m_started = m_melody.melodyOpen();
+    if (m_started) {
+        m_records = MelodyRecords::capture(m_melody, {}, m_symbolBytes);
+        m_saved = 0;
+        m_savedRecords = m_records;
     }
-    m_states.push_back(capture());
-    m_bytes = m_states.back().bytes.size();
-    m_saved = 0;
     changed();
 }
 
@@ -28,30 +23,31 @@ void EditHistory::record(std::string_view name, const std::function<void()>& act
     const std::uint64_t changes = m_melody.changeCount();
     const bool wasModified = m_melody.modified();
     action();
-    if (m_states.empty() || !m_melody.melodyOpen())
+    if (!m_started || !m_melody.melodyOpen())
         return;
-    const PageSettings settings = page();
-    const State& now = m_states[m_current];
-    if (m_melody.changeCount() == changes && settings == now.page)
+    if (m_melody.changeCount() == changes &&
+        MelodyRecords::headerOf(m_melody) == m_records.header())
         return;
-    State next = capture();
-    if (next.bytes == now.bytes && next.page == now.page) {
+    MelodyRecords next = MelodyRecords::capture(m_melody, m_records, m_symbolBytes);
+    HistoryStep step = HistoryStep::between(name, m_records, next);
+    if (step.changesNothing()) {
         // Marked modified by an edit that came back to where it started.
         m_melody.setModified(wasModified);
         return;
     }
-    while (m_states.size() > m_current + 1) {
-        m_bytes -= m_states.back().bytes.size();
-        m_states.pop_back();
-        m_names.pop_back();
+    while (m_steps.size() > m_current) {
+        m_stepBytes -= m_steps.back().recordBytes();
+        m_steps.pop_back();
     }
-    if (m_saved && *m_saved > m_current)
+    if (m_saved && *m_saved > m_current) {
         m_saved.reset();
-    m_bytes += next.bytes.size();
-    m_states.push_back(std::move(next));
-    m_names.emplace_back(name);
+        m_savedRecords.reset();
+    }
+    m_stepBytes += step.recordBytes();
+    m_steps.push_back(std::move(step));
+    m_records = std::move(next);
     ++m_current;
-    while (m_names.size() > MaxSteps || (m_bytes > MaxBytes && m_current > 0))
+    while (m_steps.size() > MaxSteps || (byteCount() > MaxBytes && m_current > 0))
         forgetOldest();
     refreshModified();
     changed();
@@ -60,56 +56,48 @@ void EditHistory::record(std::string_view name, const std::function<void()>& act
 std::optional<std::string_view> EditHistory::undoName() const {
     if (m_current == 0)
         return std::nullopt;
-    return m_names[m_current - 1];
+    return m_steps[m_current - 1].name();
 }
 
 std::optional<std::string_view> EditHistory::redoName() const {
-    if (m_current >= m_names.size())
+    if (m_current >= m_steps.size())
         return std::nullopt;
-    return m_names[m_current];
+    return m_steps[m_current].name();
 }
 
 void EditHistory::undo() {
     if (m_current == 0)
         return;
+    const std::int16_t shown = m_melody.currentPart();
     --m_current;
-    restore(m_current);
+    m_steps[m_current].undo(m_melody, m_records);
+    shownPartStays(shown);
     changed();
 }
 
 void EditHistory::redo() {
-    if (m_current >= m_names.size())
+    if (m_current >= m_steps.size())
         return;
+    const std::int16_t shown = m_melody.currentPart();
+    m_steps[m_current].redo(m_melody, m_records);
     ++m_current;
-    restore(m_current);
+    shownPartStays(shown);
     changed();
 }
 
 void EditHistory::markSaved() {
-    if (!m_states.empty())
-        m_saved = m_current;
+    if (!m_started)
+        return;
+    m_saved = m_current;
+    m_savedRecords = m_records;
 }
 
-EditHistory::State EditHistory::capture() const {
-    ByteBuffer buffer;
-    m_melody.write(buffer);
-    return {{buffer.bytes().begin(), buffer.bytes().end()}, page()};
+std::size_t EditHistory::byteCount() const {
+    const std::size_t saved = m_savedRecords ? m_savedRecords->recordBytes() : 0;
+    return m_symbolBytes + m_stepBytes + m_records.recordBytes() + saved;
 }
 
-EditHistory::PageSettings EditHistory::page() const {
-    return {m_melody.pixelsPerStaff(), m_melody.objectWidth(), m_melody.scoreDisplay()};
-}
-
-void EditHistory::restore(std::size_t index) {
-    const State& state = m_states[index];
-    const std::int16_t shown = m_melody.currentPart();
-    m_melody.clearParts();
-    ByteCursor in(state.bytes);
-    [[maybe_unused]] const ReadResult result = m_melody.read(in, RecordSymbolReader());
-    assert(result == ReadResult::Success && "a state holds the melody's own score file");
-    m_melody.setPixelsPerStaff(state.page.pixelsPerStaff);
-    m_melody.setObjectWidth(state.page.objectWidth);
-    m_melody.setScoreDisplay(state.page.scoreDisplay);
+void EditHistory::shownPartStays(std::int16_t shown) {
     const auto lastPart = static_cast<std::int16_t>(m_melody.parts().count() - 1);
     m_melody.setCurrentPart(std::clamp<std::int16_t>(shown, 0, lastPart));
     refreshModified();
@@ -118,17 +106,21 @@ void EditHistory::restore(std::size_t index) {
 void EditHistory::refreshModified() {
     // The page settings are not in the file: a melody whose file bytes are those saved has
     // nothing to lose, whatever its page looks like.
-    const bool asSaved = m_saved && m_states[*m_saved].bytes == m_states[m_current].bytes;
-    m_melody.setModified(!asSaved);
+    m_melody.setModified(!m_savedRecords || !m_savedRecords->sameFileAs(m_records));
 }
 
 void EditHistory::forgetOldest() {
-    m_bytes -= m_states.front().bytes.size();
-    m_states.pop_front();
-    m_names.pop_front();
+    m_stepBytes -= m_steps.front().recordBytes();
+    m_steps.pop_front();
     --m_current;
-    if (m_saved)
-        m_saved = *m_saved == 0 ? std::nullopt : std::optional(*m_saved - 1);
+    if (!m_saved)
+        return;
+    if (*m_saved == 0) {
+        m_saved.reset();
+        m_savedRecords.reset();
+        return;
+    }
+    --*m_saved;
 }
 
 void EditHistory::changed() const {

@@ -1,30 +1,32 @@
 #pragma once
 
 #include "model/Melody.h"
+#include "view/HistoryStep.h"
+#include "view/MelodyRecords.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
-/// Undo and redo of every change to the melody. The history keeps the melody's states one
-/// after another, each as the exact bytes of its score file and the page settings that live
-/// beside it, and between two states the name of the user's action that led from one to the
-/// next ("Erase", "Paste", "Parts Layout"). Undo and redo read a state back, which gives back
-/// exactly the melody that was, and `modified` then says whether its file differs from the
-/// one last saved or opened.
+/// Undo and redo of every change to the melody. The history keeps the melody as it is now,
+/// as the records of its score file and the page settings that live beside it, and for each
+/// step only what the user's action changed: the staves it touched, the part records, the
+/// melody record or the page settings, before and after, with the name of the action
+/// ("Erase", "Paste", "Parts Layout"). Undo and redo put back exactly the melody that was,
+/// and `modified` then says whether its file differs from the one last saved or opened.
 class EditHistory {
   public:
-    /// The history keeps at least this many steps, or this many bytes of states, whichever
-    /// it reaches first, forgetting the oldest.
-    static constexpr std::size_t MaxSteps = 1000;
+    /// The history keeps at most this many steps, and no more than this many bytes while it
+    /// has a step to forget, forgetting the oldest first.
+    static constexpr std::size_t MaxSteps = 10000;
     static constexpr std::size_t MaxBytes = std::size_t(256) << 20;
 
     explicit EditHistory(Melody& melody) : m_melody(melody) {}
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
 
     /// Called whenever what undo and redo would do has changed, so that the menu can say it.
     void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
@@ -34,7 +36,8 @@ class EditHistory {
     void reset();
     /// Runs one action of the user's. When it changed the melody or its page settings, that is
     /// one step named `name`, and the steps that could be redone are gone. An action that
-    /// changed nothing leaves the history and `modified` as they were.
+    /// changed nothing leaves the history and `modified` as they were. Finding what changed
+    /// writes every staff's records once and compares them with the melody as it was.
     void record(std::string_view name, const std::function<void()>& action);
 
     /// The name of the step that undo or redo would take back or do again; none when there is
@@ -49,40 +52,32 @@ class EditHistory {
     /// The melody now is the one in its file: Save.
     void markSaved();
 
-    [[nodiscard]] std::size_t stepCount() const { return m_names.size(); }
-    /// The bytes the states take.
-    [[nodiscard]] std::size_t byteCount() const { return m_bytes; }
+    [[nodiscard]] std::size_t stepCount() const { return m_steps.size(); }
+    /// The bytes the history holds: the steps, the melody now and the one saved, each staff's
+    /// symbol records counted once however many of them share it.
+    [[nodiscard]] std::size_t byteCount() const;
 
   private:
-    /// What Page Layout keeps, which the score file does not hold. The part on show is not
-    /// part of it: it is where the user looks, not a change to the melody.
-    struct PageSettings {
-        std::int16_t pixelsPerStaff = 0;
-        std::int16_t objectWidth = 0;
-        ScoreDisplay scoreDisplay = ScoreDisplay::SinglePart;
-        friend bool operator==(const PageSettings&, const PageSettings&) = default;
-    };
-    struct State {
-        std::vector<std::uint8_t> bytes;
-        PageSettings page;
-    };
-
-    [[nodiscard]] State capture() const;
-    [[nodiscard]] PageSettings page() const;
-    /// Makes the melody that of state `index`.
-    void restore(std::size_t index);
+    void shownPartStays(std::int16_t shown);
     void forgetOldest();
     /// `modified` says whether the melody's file differs from the one saved.
     void refreshModified();
     void changed() const;
 
     Melody& m_melody;
-    /// m_states[m_current] is the melody now; m_names[i] leads from state i to state i + 1.
-    std::deque<State> m_states;
-    std::deque<std::string> m_names;
+    /// The bytes of the staves' symbol records that the states below share. It comes before
+    /// them so that it outlives them: each block takes its size off when it goes.
+    std::size_t m_symbolBytes = 0;
+    /// Whether a melody was open at the last reset.
+    bool m_started = false;
+    /// The melody now, record for record.
+    MelodyRecords m_records;
+    /// m_steps[i] leads from state i to state i + 1; state m_current is the melody now.
+    std::deque<HistoryStep> m_steps;
+    std::size_t m_stepBytes = 0;
     std::size_t m_current = 0;
-    /// The state that is in the file, if the history still holds it.
+    /// The state that is in the file, if the history still holds it, and its records.
     std::optional<std::size_t> m_saved;
-    std::size_t m_bytes = 0;
+    std::optional<MelodyRecords> m_savedRecords;
     std::function<void()> m_changed;
 };
