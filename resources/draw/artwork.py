@@ -30,6 +30,9 @@ REST_CELL_TOP = 2
 ACCIDENTAL_ROWS = {"SHARP": (6, 14), "NATURAL": (6, 14), "FLAT": (7, 14)}
 ACCIDENTAL_RIGHT = 10
 DYNAMIC_BASELINE = 15
+# A digit time signature's picture: the staff's five lines and a row above and below.
+BEAT_H = 27
+BEAT_STAFF_TOP = 1
 
 
 def cell(scale):
@@ -53,6 +56,24 @@ def note_pictures(scale):
         g.stem_down(down, DOWN_HEAD_ROW)
         g.flags_down(down, flags)
         pictures["B_%sNOTE" % name] = down
+    # Heads alone, centred where a whole note's is, and flags alone, where a note's stand:
+    # the editor draws the stem of a chord or a beamed note as a line.
+    for name, kind in (("B_HEAD", "filled"), ("B_HALFHEAD", "half")):
+        head = cell(scale)
+        g.head_alone(head, WHOLE_HEAD_ROW, kind)
+        pictures[name] = head
+    for name, flags in NOTE_FLAGS.items():
+        if flags == 0:
+            continue
+        # With the stem beside them, as the 1x masks have it; the stem line covers it anyway.
+        up, down = cell(scale), cell(scale)
+        g.flags_up(up, flags)
+        g.flags_down(down, flags)
+        reach = len(g.flag_mask(flags))
+        up.vline(g.HEAD_RIGHT, 0, reach - 1)
+        down.vline(g.HEAD_LEFT, CELL_H - reach, CELL_H - 1)
+        pictures["B_%sFLAGUP" % name] = up
+        pictures["B_%sFLAG" % name] = down
     for name, top in (("B_DOTUP", 14), ("B_DOTDOWN", 3), ("B_DOT4PAUSES", 11)):
         d = cell(scale)
         g.dot(d, 23, top)
@@ -120,9 +141,10 @@ def beat_pictures(scale):
         b = cell(scale)
         g.common_time(b, 8, cut)
         pictures[name] = b
+    # Digit time signatures stand from the staff's top line (row 1) to its bottom one (row 25).
     for upper, lower in ("28", "24", "38", "34", "48", "44", "68"):
-        b = cell(scale)
-        g.time_signature(b, upper, lower)
+        b = picture(CELL_W, BEAT_H, scale)
+        g.time_signature(b, upper, lower, BEAT_STAFF_TOP)
         pictures["B_BEAT%s%s" % (upper, lower)] = b
     return pictures
 
@@ -192,11 +214,21 @@ def face_symbols():
     return {first + i: name for first, names in palettes for i, name in enumerate(names)}
 
 
+def small_beats(scale):
+    """The digit time signatures as the palette's faces show them, in a 20-row cell."""
+    beats = {}
+    for upper, lower in ("28", "24", "38", "34", "48", "44", "68"):
+        b = cell(scale)
+        g.small_time_signature(b, upper, lower)
+        beats["B_BEAT%s%s" % (upper, lower)] = b
+    return beats
+
+
 def face_pictures(pictures, originals, scale):
     """Palette button faces: the symbol centred as its 1x picture (in `originals`) is, and the
     same inverted for the pressed face."""
-    pictures = dict(pictures, dot=dot_face(scale))
-    originals = dict(originals, dot=dot_face(1))
+    pictures = dict(pictures, dot=dot_face(scale), **small_beats(scale))
+    originals = dict(originals, dot=dot_face(1), **small_beats(1))
     faces = {}
     for button, name in face_symbols().items():
         face = moved(pictures[name], centring(originals[name]))
@@ -219,7 +251,7 @@ def about_picture(pictures, scale):
         b.hline(left, ABOUT_W - 3, top + k)
     b.stamp(pictures["B_KEYSOL_BIG"], left - 1, top - 8)
     b.stamp(pictures["B_SHARP_1"], left + 22, top - 8)
-    b.stamp(pictures["B_BEAT34"], left + 50 - 16, top + 4)
+    b.stamp(pictures["B_BEAT34"], left + 50 - 16, top - BEAT_STAFF_TOP)
     for x, y, name, h in ((72, 18, "B_QUARTERNOTEUP", 15), (90, 12, "B_EIGHTHNOTE", 4),
                           (104, 6, "B_EIGHTHNOTE", 4), (122, 9, "B_QUARTERNOTE", 4)):
         b.stamp(pictures[name], left + x - 16, top + y - h)

@@ -145,6 +145,11 @@ def note_head(bitmap, centre_row, kind):
     draw_glyph(bitmap, glyph, 16 - len(mask[0]) // 2, centre_row - len(mask) // 2)
 
 
+def head_alone(bitmap, centre_row, kind):
+    """A head without stem, for notes whose stem the editor draws: on a beam or in a chord."""
+    note_head(bitmap, centre_row, kind)
+
+
 def stem_up(bitmap, centre_row):
     bitmap.vline(HEAD_RIGHT, 0, centre_row)
 
@@ -414,7 +419,7 @@ def bass_clef(bitmap, ball_col, f_line_row, threshold=0.45):
     dot(bitmap, dot_col, f_line_row + 2)
 
 
-# Time-signature digits, bold, two of them stacked fill the 20 rows the cell has on the staff.
+# Time-signature digits, bold, two of them stacked fill the 20 rows of a palette button's face.
 DIGITS = {
     "2": [
         "..#####..",
@@ -511,9 +516,70 @@ DIGIT_SHAPES = {
 }
 
 
-def time_signature(bitmap, upper, lower):
+# Engraved, each digit of a time signature fills two staff spaces: the upper one from the top
+# line to the middle line, the lower one from there to the bottom line. The digits' shapes are
+# drawn in their 9 x 10 box stretched to this one, 10 wide and 13 rows high (both lines'
+# rows included), and at 1x too: the masks above were made for a cell 10 rows shorter.
+TIME_DIGIT_WIDTH = 10.0
+TIME_DIGIT_HEIGHT = 12.6
+
+
+def stretched(shapes, sx, sy):
+    """The shapes in a box sx times as wide and sy times as high; pens keep their widths but
+    for the stretch of a shape across its own stroke, which the mean of both takes."""
+    out = []
+    pen = (sx + sy) / 2
+    for shape in shapes:
+        kind, args = shape[0], shape[1:]
+        if kind == "stroke":
+            out.append((kind, [(x * sx, y * sy) for x, y in args[0]], [w * pen for w in args[1]]))
+        elif kind == "line":
+            x0, y0, x1, y1, w = args
+            out.append((kind, x0 * sx, y0 * sy, x1 * sx, y1 * sy, w * pen))
+        elif kind == "poly":
+            out.append((kind, [(x * sx, y * sy) for x, y in args[0]]))
+        elif kind == "ring":
+            cx, cy, rx, ry, widths, angle = args
+            out.append((kind, cx * sx, cy * sy, rx * sx, ry * sy, [w * pen for w in widths], angle))
+        else:
+            cx, cy, rx, ry, angle = args
+            out.append((kind, cx * sx, cy * sy, rx * sx, ry * sy, angle))
+    return out
+
+
+def time_digit(bitmap, digit, left, top):
+    shapes = stretched(DIGIT_SHAPES[digit], TIME_DIGIT_WIDTH / 9, TIME_DIGIT_HEIGHT / 10)
+    if bitmap.scale > 1:
+        paint(bitmap, shapes, left, top)
+        return
+    c = Canvas.over(bitmap)
+    for shape in shapes:
+        kind, args = shape[0], shape[1:]
+        at = lambda x, y: (left + x, top + y)
+        if kind == "stroke":
+            c.stroke([at(x, y) for x, y in args[0]], args[1])
+        elif kind == "line":
+            x0, y0, x1, y1, w = args
+            c.line(*at(x0, y0), *at(x1, y1), w)
+        elif kind == "poly":
+            c.polygon([at(x, y) for x, y in args[0]])
+        elif kind == "ring":
+            cx, cy, rx, ry, widths, angle = args
+            ring(c, *at(cx, cy), rx, ry, widths, angle)
+    bitmap.stamp_canvas(c, 0.42)
+
+
+def small_time_signature(bitmap, upper, lower):
+    """The digits stacked in 20 rows, as the palette's buttons show them."""
     draw_glyph(bitmap, (DIGITS[upper], DIGIT_SHAPES[upper]), 12, 0)
     draw_glyph(bitmap, (DIGITS[lower], DIGIT_SHAPES[lower]), 12, 10)
+
+
+def time_signature(bitmap, upper, lower, staff_top):
+    """The two digits centred on column 16, the staff's top line on row `staff_top`."""
+    left = 16 - TIME_DIGIT_WIDTH / 2
+    time_digit(bitmap, upper, left, staff_top + 0.2)
+    time_digit(bitmap, lower, left, staff_top + 12.2)
 
 
 def common_time(bitmap, centre_row, cut):

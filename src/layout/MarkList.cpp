@@ -13,31 +13,34 @@ std::vector<Mark> MarkList::marksOf(const SymbolRef& owner) const {
     return marks;
 }
 
+void emitMark(MarkSink& sink, const Mark& mark) {
+    switch (mark.kind) {
+    case MarkKind::Picture:
+        sink.picture(mark.name, mark.points[0].x, mark.points[0].y, mark.points[1].x,
+                     mark.points[1].y);
+        break;
+    case MarkKind::Lines:
+        sink.lines(mark.points);
+        break;
+    case MarkKind::Rectangle:
+        sink.rectangle(mark.points[0].x, mark.points[0].y, mark.points[1].x, mark.points[1].y);
+        break;
+    case MarkKind::Fill:
+        static_cast<void>(sink.fill(mark.fill));
+        break;
+    case MarkKind::Polygon:
+        sink.polygon(mark.points);
+        break;
+    case MarkKind::Text:
+        sink.text(mark.points[0].x, mark.points[0].y, mark.name);
+        break;
+    }
+}
+
 void MarkList::drawOn(Surface& surface) const {
     SurfaceMarks sink(surface);
-    for (const Mark& mark : m_marks) {
-        switch (mark.kind) {
-        case MarkKind::Picture:
-            sink.picture(mark.name, mark.points[0].x, mark.points[0].y, mark.points[1].x,
-                         mark.points[1].y);
-            break;
-        case MarkKind::Lines:
-            sink.lines(mark.points);
-            break;
-        case MarkKind::Rectangle:
-            sink.rectangle(mark.points[0].x, mark.points[0].y, mark.points[1].x, mark.points[1].y);
-            break;
-        case MarkKind::Fill:
-            static_cast<void>(sink.fill(mark.fill));
-            break;
-        case MarkKind::Polygon:
-            sink.polygon(mark.points);
-            break;
-        case MarkKind::Text:
-            sink.text(mark.points[0].x, mark.points[0].y, mark.name);
-            break;
-        }
-    }
+    for (const Mark& mark : m_marks)
+        emitMark(sink, mark);
 }
 
 Mark& MarkList::add(MarkKind kind) {

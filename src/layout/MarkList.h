@@ -24,6 +24,9 @@ struct Mark {
     friend bool operator==(const Mark&, const Mark&) = default;
 };
 
+/// Makes the call of the sink that the mark records; the owner is left as it is.
+void emitMark(MarkSink& sink, const Mark& mark);
+
 /// A sink that keeps the marks, in order, each with its owner: for what looks the marks up by
 /// their symbol, and to draw them later exactly as they would have been drawn at once.
 class MarkList final : public MarkSink {

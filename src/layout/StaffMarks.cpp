@@ -1,8 +1,12 @@
 #include "layout/StaffMarks.h"
 
+#include "layout/StaffEngraving.h"
 #include "model/Staff.h"
 #include "symbols/ContinuousObject.h"
 #include "symbols/PointObject.h"
+
+#include <cassert>
+#include <optional>
 
 namespace {
 
@@ -25,9 +29,20 @@ void StaffMarks::emitLines(MarkSink& sink) const {
 void StaffMarks::emitSymbols(MarkSink& sink) const {
     SymbolRef owner{.part = m_placed.part, .staff = m_placed.index, .list = SymbolList::Point};
     owner.index = 0;
+    assert((m_walk == nullptr || m_walk->source == &m_staff) && "the walk of this staff");
+    std::optional<StaffEngraving> engraving;
+    if (m_walk != nullptr)
+        engraving.emplace(*m_walk, m_placed.place, m_placed.part, m_placed.index);
     for (const PointObject& symbol : m_staff.pointObjects()) {
         sink.setOwner(owner);
-        symbol.emitMarks(sink, m_placed.place);
+        const std::optional<NoteBase::HeadPlace> head =
+            engraving ? engraving->headOf(owner.index) : std::nullopt;
+        if (head)
+            static_cast<const NoteBase&>(symbol).emitHead(sink, m_placed.place, *head);
+        else
+            symbol.emitMarks(sink, m_placed.place);
+        if (engraving)
+            engraving->emitAfter(sink, owner.index);
         ++owner.index;
     }
     owner.list = SymbolList::Continuous;

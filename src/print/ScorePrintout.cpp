@@ -2,6 +2,7 @@
 
 #include "layout/PartLayout.h"
 #include "layout/StaffMarks.h"
+#include "layout/StaffWalks.h"
 #include "model/Melody.h"
 #include "platform/Surface.h"
 #include "symbols/SurfaceMarks.h"
@@ -145,10 +146,11 @@ void ScorePrintout::drawPage(Surface& surface, std::int16_t partIndex, int page,
     const int m = layout.multiplicity();
     SurfaceMarks sink(surface);
     std::int16_t systemTop = 0;
+    StaffWalks walks(part);
     for (int i = first; i < end; ++i) {
         PlacedStaff placed = layout.at(i);
         placed.place.top = std::int16_t(placed.place.top - offset);
-        const StaffMarks marks(part.staves().at(i), placed);
+        const StaffMarks marks(part.staves().at(i), placed, &walks.at(i));
         marks.emitLines(sink);
         marks.emitSymbols(sink);
         if (i % m == 0)

@@ -111,8 +111,13 @@ void Beat::emitMarks(MarkSink& sink, const StaffPlace& place) const {
     };
     if (m_beatKind < 0 || static_cast<std::size_t>(m_beatKind) >= pictures.size())
         return;
-    drawPicture(sink, pictures[static_cast<std::size_t>(m_beatKind)], cellLeft(place.left),
-                place.top + 4);
+    const std::string_view name = pictures[static_cast<std::size_t>(m_beatKind)];
+    if (m_beatKind <= CutTime) {
+        drawPicture(sink, name, cellLeft(place.left), place.top + 4);
+        return;
+    }
+    // Engraved digits fill two spaces each, the staff's top line on the picture's row 1.
+    drawPicture(sink, name, cellLeft(place.left), place.top - 1, CellWidth, DigitsHeight);
 }
 
 namespace {

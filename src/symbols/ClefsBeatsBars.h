@@ -54,6 +54,11 @@ class Clef final : public PointObject {
 /// A time signature: beatKind 0 C, 1 cut C, then 2/8, 2/4, 3/8, 3/4, 4/8, 4/4, 6/8.
 class Beat final : public PointObject {
   public:
+    static constexpr std::int16_t CommonTime = 0;
+    static constexpr std::int16_t CutTime = 1;
+    /// The digit time signatures' pictures: the staff's five lines and a row above and below.
+    static constexpr int DigitsHeight = 27;
+
     Beat(std::int16_t x, std::int16_t beatKind)
         : PointObject(PlacementFlags::Exclusive, x), m_beatKind(beatKind) {}
 
@@ -62,7 +67,8 @@ class Beat final : public PointObject {
     [[nodiscard]] std::string_view kindName() const override { return "Beat"; }
     void printOn(ByteBuffer& out) const override;
     void listFields(FieldSink& sink) const override;
-    /// The picture of the beatKind; nothing for a kind outside 0 to 8.
+    /// The picture of the beatKind; nothing for a kind outside 0 to 8. C and cut C stand in a
+    /// cell from 4 rows below the staff's top, the digits from the row above it.
     void emitMarks(MarkSink& sink, const StaffPlace& place) const override;
 
   private:

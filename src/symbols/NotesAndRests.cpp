@@ -115,21 +115,42 @@ void NoteBase::listFields(FieldSink& sink) const {
 }
 
 void NoteBase::emitMarks(MarkSink& sink, const StaffPlace& place) const {
-    const int column = place.left + x();
+    drawLedgerLines(sink, place, place.left + x());
+    const int left = cellLeft(place.left);
+    const int top = place.top + m_y - headRow(m_duration, stemUp());
+    if (const NotePictures* pictures = rowFor(notePictures, m_duration))
+        drawPicture(sink, stemUp() ? pictures->stemUp : pictures->stemDown, left, top);
+    drawSignAndDot(sink, left, left, top);
+}
+
+void NoteBase::emitHead(MarkSink& sink, const StaffPlace& place, const HeadPlace& where) const {
+    if (m_duration == WholeNote || !rowFor(notePictures, m_duration)) {
+        emitMarks(sink, place);
+        return;
+    }
+    drawLedgerLines(sink, place, place.left + x() + where.shift);
+    const int left = cellLeft(place.left);
+    drawPicture(sink, m_duration == HalfNote ? "B_HALFHEAD" : "B_HEAD", left + where.shift,
+                place.top + m_y - headRow(WholeNote, false));
+    // The sign and the dot stand where the note's own picture would put them, moved.
+    drawSignAndDot(sink, left - where.accidentalShift, left + where.dotShift,
+                   place.top + m_y - headRow(m_duration, stemUp()));
+}
+
+void NoteBase::drawLedgerLines(MarkSink& sink, const StaffPlace& place, int column) const {
     // Ledger lines every 6 pixels from one line beyond the staff out to the head, standing out
     // by 3 pixels on both sides of a filled head (columns -4 to 3) and 2 of a whole one.
     for (int k = -6; k >= m_y; k -= 6)
         drawLine(sink, column - 7, place.top + k, column + 7, place.top + k);
     for (int k = 30; k <= m_y; k += 6)
         drawLine(sink, column - 7, place.top + k, column + 7, place.top + k);
+}
 
-    const int left = cellLeft(place.left);
-    const int top = place.top + m_y - headRow(m_duration, stemUp());
-    if (const NotePictures* pictures = rowFor(notePictures, m_duration))
-        drawPicture(sink, stemUp() ? pictures->stemUp : pictures->stemDown, left, top);
-    drawAccidental(sink, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 1));
+void NoteBase::drawSignAndDot(MarkSink& sink, int accidentalLeft, int dotLeft, int top) const {
+    drawAccidental(sink, static_cast<std::int16_t>(accidentalLeft),
+                   static_cast<std::int16_t>(top + 1));
     if (m_dots == 1)
-        drawDot(sink, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top - 1));
+        drawDot(sink, static_cast<std::int16_t>(dotLeft), static_cast<std::int16_t>(top - 1));
 }
 
 void NoteBase::drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const {

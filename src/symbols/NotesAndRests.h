@@ -35,6 +35,18 @@ class NoteBase : public PointObject {
     /// exactly one dot, the dot. A duration that has no picture still gets its accidental
     /// and dot, placed as for a head with a stem.
     void emitMarks(MarkSink& sink, const StaffPlace& place) const final;
+    /// Where a head alone stands in a chord or on a beam, whose stem the staff draws: moved
+    /// `shift` pixels to the right (the other side of the stem, for a second), the accidental
+    /// `accidentalShift` pixels further left than its own place (staggered in a chord), the
+    /// dot `dotShift` pixels to the right (beyond a head on the far side).
+    struct HeadPlace {
+        int shift = 0;
+        int accidentalShift = 0;
+        int dotShift = 0;
+    };
+    /// The head alone with its ledger lines, accidental and dot, placed as `where` says; a
+    /// whole note has no head picture without stem of its own, and draws as `emitMarks` does.
+    void emitHead(MarkSink& sink, const StaffPlace& place, const HeadPlace& where) const;
     /// The dot beside the head; (x, y) is the corner of the note's picture one pixel up.
     virtual void drawDot(MarkSink& sink, std::int16_t x, std::int16_t y) const;
     /// The sign left of the head; (x, y) is the corner of the note's picture one pixel down.
@@ -50,6 +62,11 @@ class NoteBase : public PointObject {
                   std::int16_t x, std::int16_t y) const;
 
   private:
+    /// Ledger lines from the staff out to the head, centred on `column`.
+    void drawLedgerLines(MarkSink& sink, const StaffPlace& place, int column) const;
+    /// The accidental and the dot of a note whose picture would have its corner at (left, top).
+    void drawSignAndDot(MarkSink& sink, int accidentalLeft, int dotLeft, int top) const;
+
     std::int16_t m_y;
     std::int16_t m_duration;
     std::int16_t m_dots;

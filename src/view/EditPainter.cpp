@@ -2,6 +2,7 @@
 
 #include "layout/PartLayout.h"
 #include "layout/StaffMarks.h"
+#include "layout/StaffWalks.h"
 #include "model/Melody.h"
 #include "platform/Surface.h"
 #include "symbols/SurfaceMarks.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,7 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
     int systemTop = aboveView;
     int systemBottom = belowView;
     bool systemShown = false;
+    StaffWalks walks(layout.part());
     for (int i = 0; i < n; ++i) {
         const PlacedStaff placed = layout.at(i);
         if (i % m == 0) {
@@ -80,7 +83,7 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
             systemShown = false;
         }
         if (staffInWindow(placed, scrollY, client)) {
-            const StaffMarks marks(layout.part().staves().at(i), placed);
+            const StaffMarks marks(layout.part().staves().at(i), placed, &walks.at(i));
             marks.emitLines(sink);
             systemShown = true;
             if (firstEnd == 0)
@@ -161,6 +164,9 @@ void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client
     const int right = m_melody.staffWidth() + Staff::DefaultLeft;
     const ScoreLayout layout = ScoreLayout::of(m_melody);
     SurfaceMarks sink(surface);
+    std::vector<StaffWalks> walks;
+    for (const Part& part : parts)
+        walks.emplace_back(part);
     int y = 0;
     bool stop = false;
     for (int r = 0; r < layout.systems && !stop; ++r) {
@@ -185,7 +191,7 @@ void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client
                                                    .groupPosition = groupPosition(k, m)},
                                          .linesLeft = staff.left(),
                                          .width = staff.width()};
-                const StaffMarks marks(staff, placed);
+                const StaffMarks marks(staff, placed, &walks[std::size_t(p)].at(i));
                 if (staffInWindow(placed, scrollY, client))
                     marks.emitLines(sink);
                 marks.emitSymbols(sink);

@@ -94,13 +94,16 @@ TEST(ResourcesTest, EveryPictureTheProgramDrawsHasItsSize) {
                              "B_SHARPUP",        "B_NATURAL",       "B_NATURALUP",
                              "B_FLAT",           "B_FLATUP",        "B_KEYSOL",
                              "B_KEYFA",          "B_BEATC",         "B_BEATCBAR",
-                             "B_BEAT28",         "B_BEAT24",        "B_BEAT38",
-                             "B_BEAT34",         "B_BEAT48",        "B_BEAT44",
-                             "B_BEAT68",         "B_BAR",           "B_DOUBLEBAR",
-                             "B_STARTBAR",       "B_ENDBAR",        "B_FORTE",
-                             "B_FORTISSIMO",     "B_PIANO",         "B_PIANISSIMO",
-                             "B_CRESCENDO",      "B_DIMINUENDO"})
+                             "B_HEAD",           "B_HALFHEAD",      "B_EIGHTHFLAG",
+                             "B_EIGHTHFLAGUP",   "B_SIXTEENTHFLAG", "B_SIXTEENTHFLAGUP",
+                             "B_THIRTY2FLAG",    "B_THIRTY2FLAGUP", "B_BAR",
+                             "B_DOUBLEBAR",      "B_STARTBAR",      "B_ENDBAR",
+                             "B_FORTE",          "B_FORTISSIMO",    "B_PIANO",
+                             "B_PIANISSIMO",     "B_CRESCENDO",     "B_DIMINUENDO"})
         rows.push_back({name, 32, 20});
+    for (const char* name :
+         {"B_BEAT28", "B_BEAT24", "B_BEAT38", "B_BEAT34", "B_BEAT48", "B_BEAT44", "B_BEAT68"})
+        rows.push_back({name, 32, 27});
     rows.push_back({"B_KEYSOL_BIG", 32, 45});
     for (int count = 1; count <= 7; ++count) {
         rows.push_back({"B_SHARP_" + std::to_string(count), 60, 32});
@@ -328,15 +331,23 @@ TEST(ResourcesTest, RestsStandInTheStaff) {
     }
 }
 
-// Time-signature cells start 4 rows below the staff's top line; the middle line is row 8.
+// Digit time signatures: the staff's lines on rows 1, 7, 13, 19 and 25, each digit filling two
+// spaces, as engraved. C and cut C stand in cells 4 rows below the top line (middle line row 8).
 TEST(ResourcesTest, TimeSignaturesFillTheStaff) {
     for (const char* name :
          {"B_BEAT28", "B_BEAT24", "B_BEAT38", "B_BEAT34", "B_BEAT48", "B_BEAT44", "B_BEAT68"}) {
         SCOPED_TRACE(name);
         const Bitmap& b = picture(name);
-        EXPECT_TRUE(blackInside(b, 0, 0, 31, 1)) << "upper digit from the top";
-        EXPECT_TRUE(blackInside(b, 0, 18, 31, 19)) << "lower digit to the bottom";
-        EXPECT_FALSE(blackOutsideColumns(b, 11, 21));
+        const auto inked = rowsWithBlack(b, 0, b.width - 1);
+        ASSERT_TRUE(inked);
+        EXPECT_EQ(inked->top, 1) << "upper digit from the top line";
+        EXPECT_EQ(inked->bottom, 25) << "lower digit down to the bottom line";
+        EXPECT_TRUE(blackInside(b, 0, 11, 31, 12)) << "upper digit down to the middle line";
+        EXPECT_TRUE(blackInside(b, 0, 14, 31, 15)) << "lower digit from the middle line";
+        EXPECT_FALSE(blackOutsideColumns(b, 10, 22));
+        EXPECT_TRUE(blackInside(b, 10, 0, 12, b.height - 1) &&
+                    blackInside(b, 19, 0, 21, b.height - 1))
+            << "each digit ten columns wide";
     }
     for (const char* name : {"B_BEATC", "B_BEATCBAR"}) {
         SCOPED_TRACE(name);

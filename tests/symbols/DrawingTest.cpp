@@ -238,10 +238,13 @@ TEST(BeatDrawingTest, ThePictureOfEachKindAndNothingOutsideThem) {
     const std::vector<std::string> pictures{"B_BEATC",  "B_BEATCBAR", "B_BEAT28",
                                             "B_BEAT24", "B_BEAT38",   "B_BEAT34",
                                             "B_BEAT48", "B_BEAT44",   "B_BEAT68"};
+    // C and cut C in a cell 4 rows below the top line; the digits span the staff.
     for (std::size_t beatKind = 0; beatKind < pictures.size(); ++beatKind) {
         SCOPED_TRACE(pictures[beatKind]);
-        EXPECT_EQ(drawn(Beat(50, static_cast<std::int16_t>(beatKind))),
-                  Calls{cell(pictures[beatKind], 66, T + 4)});
+        const std::string expected = beatKind <= 1 ? cell(pictures[beatKind], 66, T + 4)
+                                                   : "copyAnd " + pictures[beatKind] + " 66 " +
+                                                         std::to_string(T - 1) + " 32 27";
+        EXPECT_EQ(drawn(Beat(50, static_cast<std::int16_t>(beatKind))), Calls{expected});
     }
     EXPECT_EQ(drawn(Beat(50, 9)), Calls{});
     EXPECT_EQ(drawn(Beat(50, -1)), Calls{});
