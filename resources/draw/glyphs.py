@@ -101,9 +101,9 @@ def ring(canvas, cx, cy, rx, ry, widths, angle=0.0):
         canvas.disc(cx + u * math.cos(a) - v * math.sin(a), cy + u * math.sin(a) + v * math.cos(a), w / 2)
 
 
-def paint(target, shapes, left, top, height=None):
+def paint(target, shapes, left, top, height=None, threshold=0.5):
     """Shapes in a box whose top-left is (left, top), upside down in a box `height` tall when
-    given, drawn over `target` at its scale."""
+    given, drawn over `target` at its scale (at 1x, black where they cover `threshold`)."""
 
     def at(x, y):
         return left + x, top + (height - y if height is not None else y)
@@ -125,7 +125,7 @@ def paint(target, shapes, left, top, height=None):
         elif kind == "ring":
             cx, cy, rx, ry, widths, angle = args
             ring(c, *at(cx, cy), rx, ry, widths, turn * angle)
-    target.stamp_canvas(c)
+    target.stamp_canvas(c, threshold)
 
 
 def draw_glyph(target, glyph, left, top, flip=False):
@@ -548,25 +548,9 @@ def stretched(shapes, sx, sy):
 
 
 def time_digit(bitmap, digit, left, top):
+    """A digit's shapes stretched to the time signature's box, at 1x too."""
     shapes = stretched(DIGIT_SHAPES[digit], TIME_DIGIT_WIDTH / 9, TIME_DIGIT_HEIGHT / 10)
-    if bitmap.scale > 1:
-        paint(bitmap, shapes, left, top)
-        return
-    c = Canvas.over(bitmap)
-    for shape in shapes:
-        kind, args = shape[0], shape[1:]
-        at = lambda x, y: (left + x, top + y)
-        if kind == "stroke":
-            c.stroke([at(x, y) for x, y in args[0]], args[1])
-        elif kind == "line":
-            x0, y0, x1, y1, w = args
-            c.line(*at(x0, y0), *at(x1, y1), w)
-        elif kind == "poly":
-            c.polygon([at(x, y) for x, y in args[0]])
-        elif kind == "ring":
-            cx, cy, rx, ry, widths, angle = args
-            ring(c, *at(cx, cy), rx, ry, widths, angle)
-    bitmap.stamp_canvas(c, 0.42)
+    paint(bitmap, shapes, left, top, threshold=0.42 if bitmap.scale == 1 else 0.5)
 
 
 def small_time_signature(bitmap, upper, lower):

@@ -11,20 +11,6 @@
 
 namespace {
 
-/// The note values that have a stem, in 1/256 of a whole note, and the flags of each.
-int flagsOf(std::int16_t duration) {
-    switch (duration) {
-    case 32:
-        return 1;
-    case 16:
-        return 2;
-    case 8:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 bool hasStem(std::int16_t duration) {
     return duration == 128 || duration == 64 || flagsOf(duration) > 0;
 }

@@ -19,20 +19,6 @@ constexpr std::int16_t ThreeEight = 4;
 constexpr std::int16_t FourFour = 7;
 constexpr std::int16_t SixEight = 8;
 
-/// The beams of a flagged note value (in 1/256 of a whole note); 0 for the other values.
-int beamsOf(std::int16_t duration) {
-    switch (duration) {
-    case 32:
-        return 1;
-    case 16:
-        return 2;
-    case 8:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 bool joinsHalfMeasures(std::int16_t beatKind) {
     return beatKind == CommonTime || beatKind == FourFour || beatKind < 0 || beatKind > SixEight;
 }
@@ -51,9 +37,9 @@ std::optional<int> flaggedChord(const StaffWalk& staff, const WalkChord& chord) 
             return std::nullopt;
         duration = value;
     }
-    if (!duration || beamsOf(*duration) == 0)
+    if (!duration || flagsOf(*duration) == 0)
         return std::nullopt;
-    return beamsOf(*duration);
+    return flagsOf(*duration);
 }
 
 /// A run of beamable chords within one beat, before the groups are made from it.
@@ -98,6 +84,19 @@ void setPieces(BeamGroup& group) {
 }
 
 } // namespace
+
+int flagsOf(std::int16_t duration) {
+    switch (duration) {
+    case 32:
+        return 1;
+    case 16:
+        return 2;
+    case 8:
+        return 3;
+    default:
+        return 0;
+    }
+}
 
 std::int64_t beamBeat(std::int16_t beatKind) {
     switch (beatKind) {

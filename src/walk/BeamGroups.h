@@ -40,6 +40,10 @@ struct BeamGroup {
     friend bool operator==(const BeamGroup&, const BeamGroup&) = default;
 };
 
+/// The beams, or flags, of a note value in 1/256 of a whole note: 1 for an eighth, 2 for a
+/// sixteenth, 3 for a thirty-second; 0 for the values that have none.
+[[nodiscard]] int flagsOf(std::int16_t duration);
+
 /// The ticks (a quarter 96) of the beat that groups beams under the time signature `beatKind`
 /// (0 C, 1 cut C, then 2/8, 2/4, 3/8, 3/4, 4/8, 4/4, 6/8): a quarter, a half in cut time, the
 /// whole measure in 2/8 and 3/8, a dotted quarter in 6/8; a kind outside those, or none (-1),
