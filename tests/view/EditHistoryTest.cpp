@@ -5,6 +5,7 @@
 #include "symbols/ContinuousObject.h"
 #include "symbols/Dynamics.h"
 #include "symbols/NotesAndRests.h"
+#include "symbols/Text.h"
 
 #include "MelodyBuilder.h"
 #include "TestScore.h"
@@ -295,29 +296,34 @@ TEST_F(EditHistoryTest, TheHistoryKeepsTenThousandSteps) {
     }
 }
 
-// Steps that each change a staff of a quarter of a million symbols reach the byte cap long
-// before the step limit: the oldest go, and what stays still undoes exactly.
+// Steps that each change a staff of two megabytes reach the byte cap long before the step
+// limit: the oldest go, the history stays within the cap, and the newest step still undoes
+// exactly. (The step limit's test undoes what stays after forgetting.)
 TEST_F(EditHistoryTest, TheByteCapForgetsTheOldestSteps) {
     openMelody(melody);
     MelodyBuilder(melody).part(1, "LONG").staff(65);
-    Staff& staff = staffOf(melody, 0, 0);
-    constexpr int Symbols = 250000;
-    for (int k = 0; k < Symbols; ++k)
-        addNote(staff, k % 400);
+    constexpr int Texts = 100000;
+    for (int k = 0; k < Texts; ++k) {
+        staffOf(melody, 0, 0)
+            .pointObjects()
+            .append(
+                std::make_unique<Text>(static_cast<std::int16_t>(k % 400), 30, "fifteen letters"));
+    }
     history.reset();
-    int edits = 0;
-    while (history.stepCount() == static_cast<std::size_t>(edits) && edits < 1000) {
-        edit([&](Melody& m) { addNote(staffOf(m, 0, 0), 450); });
+    ASSERT_GT(fileSize(melody), std::size_t(2) << 20);
+    std::size_t edits = 0;
+    while (history.stepCount() == edits && edits < 1000) {
+        edit([](Melody& m) { addNote(staffOf(m, 0, 0), 450); });
         ++edits;
         ASSERT_LE(history.byteCount(), EditHistory::MaxBytes);
     }
-    ASSERT_LT(history.stepCount(), static_cast<std::size_t>(edits)) << "the cap was reached";
-    const std::size_t kept = history.stepCount();
-    while (history.undoName())
-        history.undo();
-    EXPECT_EQ(staffOf(melody, 0, 0).pointObjects().count(),
-              Symbols + edits - static_cast<int>(kept));
-    EXPECT_TRUE(melody.modified());
+    ASSERT_LT(history.stepCount(), edits) << "the cap was reached";
+    EXPECT_GT(history.stepCount(), 100u);
+    const MelodyState last = stateOf(melody);
+    history.undo();
+    EXPECT_EQ(staffOf(melody, 0, 0).pointObjects().count(), Texts + static_cast<int>(edits) - 1);
+    history.redo();
+    EXPECT_EQ(stateOf(melody), last);
 }
 
 // With no melody open there is nothing to record, undo or redo.
