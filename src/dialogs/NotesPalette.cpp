@@ -5,6 +5,8 @@
 #include "symbols/SymbolTools.h"
 #include "view/EditingState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<std::string_view, NotesPalette::NoteButtons> pictures{
@@ -34,6 +36,19 @@ interleave(SymbolPalette::Tools notes, SymbolPalette::Tools rests = {}) {
     return table;
 }
 
+/// The palette's lengths, whole to thirty-second, in 1/256 of a whole note.
+constexpr std::array<std::int16_t, NotesPalette::NoteButtons / 2> lengths{256, 128, 64, 32, 16, 8};
+
+/// The pair of buttons of a length; an unknown one is the quarter's.
+int lengthSlot(std::int16_t length) {
+    const auto* found = std::ranges::find(lengths, length);
+    return found == lengths.end() ? 2 : static_cast<int>(found - lengths.begin());
+}
+
+std::int16_t lengthOfSlot(int slot) {
+    return lengths[static_cast<std::size_t>(slot)];
+}
+
 int buttonOf(Accidental accidental) {
     switch (accidental) {
     case Accidental::None:
@@ -58,12 +73,23 @@ NotesPalette::NotesPalette(PaletteLinks links)
     m_natural = interleave(tools.naturalNotes());
     m_sharp = interleave(tools.sharpNotes());
     state().setDotted(Dotted::No);
+    setSelectedIndex(2 * lengthSlot(state().noteLength()));
+}
+
+void NotesPalette::lengthChanged() {
+    setSelectedIndex(2 * lengthSlot(state().noteLength()) + (isRest(selectedIndex()) ? 1 : 0));
+    m_dotState = state().dotted() == Dotted::Yes;
+    if (hasBeenPressed())
+        // A failure has been reported; the palette goes on with its old cursor.
+        (void)BuildCursor();
 }
 
 void NotesPalette::ButtonPressed(int id) {
     if (!ownsButton(id))
         return;
-    choosePaletteTool();
+    // In note input the mouse belongs to the mode, which the palette tool would end.
+    if (state().mode() == nullptr)
+        choosePaletteTool();
     if (refuses(id)) {
         host().messages().beep();
         notifyChanged();
@@ -88,6 +114,7 @@ void NotesPalette::ButtonPressed(int id) {
         break;
     default:
         setSelectedIndex(id - FirstNoteButton);
+        state().setNoteLength(lengthOfSlot((id - FirstNoteButton) / 2));
         break;
     }
     becomeCurrentPalette();

@@ -26,8 +26,13 @@ class NotesPalette final : public SymbolPalette {
     explicit NotesPalette(PaletteLinks links);
 
     /// Every press of one of its buttons switches to the palette tool first, even one that
-    /// is then refused.
+    /// is then refused, except while note input is on: then the buttons only choose the length
+    /// and the dot that the keys enter. A note or rest button sets the editing state's length.
     void ButtonPressed(int id) override;
+    /// The editing state's length or dot changed elsewhere (a key): the palette chooses the
+    /// button of that length, keeping note or rest, takes the dot, and once pressed makes its
+    /// cursor again.
+    void lengthChanged();
     /// The chosen note with the accidental in force, or the chosen rest.
     [[nodiscard]] const SymbolTool* currentSymbolTool() const override;
 

@@ -47,6 +47,16 @@ void Palettes::open(PaletteKind kind) {
         m_links.changed();
 }
 
+void Palettes::lengthChanged() {
+    Slot& slot = m_slots[slotOf(PaletteKind::Notes)];
+    if (!slot.window || !slot.window->isOpen())
+        return;
+    static_cast<NotesPalette&>(*slot.palette).lengthChanged();
+    slot.window->refresh();
+    if (m_links.changed)
+        m_links.changed();
+}
+
 SymbolPalette* Palettes::palette(PaletteKind kind) const {
     const Slot& slot = m_slots[slotOf(kind)];
     return slot.window && slot.window->isOpen() ? slot.palette.get() : nullptr;

@@ -22,6 +22,9 @@ class Palettes {
     /// palette opens as a modeless window of the main window. The current palette stays
     /// as it was until one of the palette's buttons is pressed.
     void open(PaletteKind kind);
+    /// The editing state's note length or dot changed from the keyboard: the Notes palette,
+    /// while it is open, shows it and, once pressed, makes its cursor of it.
+    void lengthChanged();
     /// The palette of that kind while its window is open, else null.
     [[nodiscard]] SymbolPalette* palette(PaletteKind kind) const;
 

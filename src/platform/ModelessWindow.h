@@ -10,4 +10,7 @@ class ModelessWindow {
     virtual void activate() = 0;
     /// False once the user has closed the window.
     [[nodiscard]] virtual bool isOpen() const = 0;
+    /// The dialog's state changed from outside (a key chose another length): it fills its
+    /// controls again, as when it was shown. Nothing once the window is closed.
+    virtual void refresh() = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/CursorHost.h"
 #include "view/BlockTools.h"
 #include "view/Scrolling.h"
+#include "view/StaffEditor.h"
 
 #include <algorithm>
 
@@ -54,6 +55,16 @@ void BlockTool::dragEnding(const ToolEvent& event) {
 
 void BlockTool::applyDrag(Point at) {
     m_span.apply(at);
+}
+
+KeyResult BlockTool::keyDown(const Key& key) {
+    if ((key.code != KeyCode::Up && key.code != KeyCode::Down) || !m_editor.hasBlock())
+        return KeyResult::Ignored;
+    if (key.modifiers.has(Modifier::Alt) || key.modifiers.has(Modifier::Shift))
+        return KeyResult::Ignored;
+    const int steps = key.modifiers.has(Modifier::Control) ? 7 : 1;
+    m_editor.MoveBlockNotes(key.code == KeyCode::Up ? steps : -steps);
+    return KeyResult::Used;
 }
 
 void BlockTool::drawRectangle(ScrollUnits scroll, Zoom zoom) {

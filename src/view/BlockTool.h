@@ -17,7 +17,8 @@ class BlockTool final : public Tool {
   public:
     BlockTool(StaffEditor& editor, const StaffHitTest& hits, const Melody& melody,
               const BlockTools& blocks, WindowHost& windows)
-        : m_span(editor, hits, melody), m_melody(melody), m_blocks(blocks), m_windows(windows) {}
+        : m_editor(editor), m_span(editor, hits, melody), m_melody(melody), m_blocks(blocks),
+          m_windows(windows) {}
 
     [[nodiscard]] const Cursor* cursor(CursorHost& cursors) const override;
     [[nodiscard]] std::string_view stepName() const override { return "Select"; }
@@ -31,10 +32,14 @@ class BlockTool final : public Tool {
     void dragEnding(const ToolEvent& event) override;
     [[nodiscard]] std::string_view dragStepName() const override { return "Place Symbol"; }
     void applyDrag(Point at) override;
+    /// With a block selected, Up and Down move its notes a step, with Ctrl an octave.
+    [[nodiscard]] KeyResult keyDown(const Key& key) override;
+    [[nodiscard]] std::string_view keyStepName() const override { return "Move Notes"; }
 
   private:
     void drawRectangle(ScrollUnits scroll, Zoom zoom);
 
+    StaffEditor& m_editor;
     SpanDrag m_span;
     const Melody& m_melody;
     const BlockTools& m_blocks;

@@ -5,6 +5,7 @@
 #include "layout/StaffWalks.h"
 #include "model/Melody.h"
 #include "platform/Surface.h"
+#include "symbols/NotesAndRests.h"
 #include "symbols/SurfaceMarks.h"
 #include "view/BlockSelection.h"
 #include "view/ScoreLayout.h"
@@ -102,8 +103,11 @@ VisibleSystems EditPainter::paintPart(Surface& surface, std::int16_t scrollY, Si
                                          systemBottom + Staff::Height);
         drawSelection(surface, i);
     }
+    drawHighlight(surface);
     if (const std::optional<MarkerLine> line = markerLine())
         sink.line(line->x, line->top, line->x, line->bottom + 1);
+    if (m_caret)
+        sink.line(m_caret->x, m_caret->top, m_caret->x, m_caret->bottom + 1);
     return {static_cast<std::int16_t>(firstEnd / m), static_cast<std::int16_t>(lastEnd / m)};
 }
 
@@ -155,6 +159,26 @@ void EditPainter::drawSelection(Surface& surface, int lastStaffOfSystem) const {
     surface.invertRect(static_cast<std::int16_t>(last.left() + left),
                        static_cast<std::int16_t>(top), static_cast<std::int16_t>(right - left),
                        static_cast<std::int16_t>(last.top() + staffBand - top));
+}
+
+void EditPainter::drawHighlight(Surface& surface) const {
+    if (!m_highlight)
+        return;
+    const ObjectList<Staff>& staves = m_melody.parts().at(m_melody.currentPart()).staves();
+    if (m_highlight->staff < 0 || m_highlight->staff >= staves.count())
+        return;
+    const Staff& staff = staves.at(m_highlight->staff);
+    if (m_highlight->index < 0 || m_highlight->index >= staff.pointObjects().count())
+        return;
+    const PointObject& symbol = staff.pointObjects().at(m_highlight->index);
+    const int x = staff.left() + symbol.x();
+    // A head is 9 pixels across and 7 high; a rest fills its column of the staff.
+    if (const auto* note = dynamic_cast<const NoteBase*>(&symbol)) {
+        surface.invertRect(static_cast<std::int16_t>(x - 6),
+                           static_cast<std::int16_t>(staff.top() + note->y() - 4), 12, 9);
+        return;
+    }
+    surface.invertRect(static_cast<std::int16_t>(x - 7), staff.top(), 14, staffBand);
 }
 
 void EditPainter::paintScore(Surface& surface, std::int16_t scrollY, Size client) const {

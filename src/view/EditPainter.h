@@ -2,6 +2,7 @@
 
 #include "platform/Size.h"
 #include "platform/WindowHost.h"
+#include "view/SymbolAt.h"
 #include "view/Zoom.h"
 
 #include <cstdint>
@@ -75,13 +76,23 @@ class EditPainter {
     /// and below it. None when there is no marker, no melody is open or its staff is gone.
     [[nodiscard]] std::optional<MarkerLine> markerLine() const;
 
+    /// The note input caret, a line the single-part paint draws over everything; none draws
+    /// nothing.
+    void setCaret(std::optional<MarkerLine> caret) { m_caret = caret; }
+    /// The selected note or rest, which the single-part paint shows inverted: a note's head,
+    /// a rest's column of the staff. None, or a symbol that is not the part's, shows nothing.
+    void setHighlight(std::optional<SymbolAt> highlight) { m_highlight = highlight; }
+
   private:
     [[nodiscard]] VisibleSystems paintPart(Surface& surface, std::int16_t scrollY,
                                            Size client) const;
     void paintScore(Surface& surface, std::int16_t scrollY, Size client) const;
     void drawSelection(Surface& surface, int lastStaffOfSystem) const;
+    void drawHighlight(Surface& surface) const;
 
     const Melody& m_melody;
     const BlockSelection& m_selection;
     std::optional<PlaybackMarker> m_marker;
+    std::optional<MarkerLine> m_caret;
+    std::optional<SymbolAt> m_highlight;
 };

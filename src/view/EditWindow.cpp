@@ -20,10 +20,12 @@ EditWindow::EditWindow(Document& document, EditingState& state, BlockSelection& 
     : m_melody(document.melody()), m_state(state), m_selection(selection), m_statusBar(statusBar),
       m_host(host), m_painter(m_melody, selection), m_hits(m_melody),
       m_editor(m_melody, selection, host), m_blockTools(selection, m_melody),
-      m_history(document.history()),
-      m_tools(m_editor, m_hits, m_melody, state, m_blockTools, host) {}
+      m_history(document.history()), m_tools(m_editor, m_hits, m_melody, state, m_blockTools, host),
+      m_noteInput(m_melody, state, m_editor, m_hits, m_history, host) {}
 
 void EditWindow::Paint(Surface& surface, ScrollUnits scroll) {
+    m_painter.setCaret(caretLine());
+    m_painter.setHighlight(shownSelection());
     const std::optional<VisibleSystems> visible =
         m_painter.Paint(surface, scroll, m_host.windows().clientSize(Window::Edit), m_zoom);
     if (!visible)
@@ -113,6 +115,15 @@ void EditWindow::WMLButtonDown(Point client, ScrollUnits scroll) {
     if (editingRefused())
         return;
     const Point p = toScore(client, scroll, m_zoom);
+    // In note input, and with no tool chosen, a click selects; with no tool, a click that
+    // selects nothing goes on to the palette tool.
+    if (m_noteInput.isOn()) {
+        static_cast<void>(m_noteInput.click(p));
+        showKeyResult();
+        return;
+    }
+    if (m_state.currentTool() == EditingTool::None && m_noteInput.click(p))
+        return;
     Tool& tool = currentTool();
     Press press = Press::Done;
     m_history.record(tool.stepName(), [&] { press = tool.leftButtonDown(p); });
@@ -166,9 +177,62 @@ void EditWindow::WMLButtonDblClk(Point client, ScrollUnits scroll) {
 }
 
 KeyResult EditWindow::WMKeyDown(const Key& key) {
-    if (EditingMode* mode = m_state.mode(); mode && mode->keyDown(key) == KeyResult::Used)
+    if (!m_melody.melodyOpen())
+        return KeyResult::Ignored;
+    if (EditingMode* mode = m_state.mode(); mode && mode->keyDown(key) == KeyResult::Used) {
+        showKeyResult();
         return KeyResult::Used;
-    return currentTool().keyDown(key);
+    }
+    if (!m_state.mode() && shownSelection() && m_noteInput.selectionKeyDown(key) == KeyResult::Used)
+        return KeyResult::Used;
+    Tool& tool = currentTool();
+    KeyResult result = KeyResult::Ignored;
+    m_history.record(tool.keyStepName(), [&] { result = tool.keyDown(key); });
+    if (result == KeyResult::Used)
+        return result;
+    if (key.code == keyOf('N') && key.modifiers.none()) {
+        CmNoteInput();
+        return KeyResult::Used;
+    }
+    return KeyResult::Ignored;
+}
+
+void EditWindow::CmNoteInput() {
+    if (m_noteInput.isOn()) {
+        m_noteInput.stop();
+        return;
+    }
+    if (editingRefused())
+        return;
+    const int firstSystem = firstVisibleSystem();
+    const int m = m_melody.parts().at(m_melody.currentPart()).multiplicity();
+    m_noteInput.start(firstSystem > 0 ? (firstSystem - 1) * m : 0);
+    showKeyResult();
+}
+
+std::optional<SymbolAt> EditWindow::shownSelection() const {
+    if (!m_state.mode() && m_state.currentTool() != EditingTool::None)
+        return std::nullopt;
+    return m_noteInput.selected();
+}
+
+std::optional<MarkerLine> EditWindow::caretLine() const {
+    const std::optional<Caret> caret = m_noteInput.caret();
+    if (!caret || m_melody.scoreDisplay() == ScoreDisplay::Score)
+        return std::nullopt;
+    const Staff& staff = m_melody.parts().at(m_melody.currentPart()).staves().at(caret->staff);
+    // Across the five lines and a step beyond them, where a ledger line would be.
+    constexpr int overhang = 6;
+    return MarkerLine{.x = static_cast<std::int16_t>(staff.left() + caret->x),
+                      .top = static_cast<std::int16_t>(staff.top() - overhang),
+                      .bottom = static_cast<std::int16_t>(staff.top() + Staff::Height + overhang)};
+}
+
+void EditWindow::showKeyResult() {
+    if (const std::optional<MarkerLine> line = caretLine())
+        scrollToMarker(*line);
+    m_statusBar.SetNoteInput(m_noteInput.statusText());
+    m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
 }
 
 void EditWindow::CmCut() {

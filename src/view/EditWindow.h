@@ -4,6 +4,7 @@
 #include "view/BlockTools.h"
 #include "view/EditPainter.h"
 #include "view/Key.h"
+#include "view/NoteInput.h"
 #include "view/Point.h"
 #include "view/StaffEditor.h"
 #include "view/ToolSet.h"
@@ -67,6 +68,12 @@ class EditWindow {
     /// nor the tool uses it, and then the window handles it as its own (the arrows scroll).
     [[nodiscard]] KeyResult WMKeyDown(const Key& key);
 
+    /// Note input from the keyboard, which also keeps the selected note or rest.
+    [[nodiscard]] NoteInput& noteInput() { return m_noteInput; }
+    [[nodiscard]] const NoteInput& noteInput() const { return m_noteInput; }
+    /// Edit > Note Input, and N: turns note input on, from the first system shown, or off.
+    void CmNoteInput();
+
     /// Puts `tool` in the place of the tool that `choice` chooses (see ToolSet::replace).
     void replaceTool(EditingTool choice, std::unique_ptr<Tool> tool);
 
@@ -120,6 +127,12 @@ class EditWindow {
     void runBlockCommand(const SymbolTool& tool);
     /// Scrolls so that the marker's line shows whole, where the window allows.
     void scrollToMarker(const MarkerLine& line);
+    /// The selected note or rest, while the mode is on or no tool is chosen.
+    [[nodiscard]] std::optional<SymbolAt> shownSelection() const;
+    /// The caret's line over its staff, in score pixels.
+    [[nodiscard]] std::optional<MarkerLine> caretLine() const;
+    /// After a key: the caret in view and the status bar up to date.
+    void showKeyResult();
 
     Melody& m_melody;
     EditingState& m_state;
@@ -133,6 +146,7 @@ class EditWindow {
     EditHistory& m_history;
 
     ToolSet m_tools;
+    NoteInput m_noteInput;
     /// The tool whose drag is under way, which gets the moves and the release even when
     /// another tool is chosen meanwhile; null while there is none.
     Tool* m_dragTool = nullptr;

@@ -12,4 +12,7 @@ class EditingMode {
     virtual ~EditingMode() = default;
 
     [[nodiscard]] virtual KeyResult keyDown(const Key& key) = 0;
+    /// A tool was chosen, which ended the mode; it is no longer the editing state's mode when
+    /// this is called.
+    virtual void ended() {}
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "symbols/SymbolTool.h"
+#include "view/EditingMode.h"
 #include "view/EditingTool.h"
 
 #include <cstdint>
+#include <utility>
 
-class EditingMode;
 class Palette;
 
 /// The editing state that the main window, the tool box, the palettes and the edit window
@@ -25,15 +26,25 @@ class EditingState {
     /// The mode that takes the edit window's keys before the tool does, not owned; null while
     /// no mode is on.
     [[nodiscard]] EditingMode* mode() const { return m_mode; }
+    /// The length of the notes and rests that the keyboard enters and the Notes palette
+    /// places, in 1/256 of a whole note: a quarter at first. The palette and the keys share
+    /// it, so that choosing in either changes both.
+    [[nodiscard]] std::int16_t noteLength() const { return m_noteLength; }
 
-    void chooseTool(EditingTool tool) { m_currentTool = tool; }
+    /// Choosing a tool, any tool, ends the mode that is on, which hears of it.
+    void chooseTool(EditingTool tool) {
+        m_currentTool = tool;
+        if (EditingMode* ended = std::exchange(m_mode, nullptr))
+            ended->ended();
+    }
     /// The key signature tool, with the code it applies.
     void chooseKeySignature(std::int16_t code) {
-        m_currentTool = EditingTool::KeySignature;
+        chooseTool(EditingTool::KeySignature);
         m_pendingKeySignature = code;
     }
     void setCurrentPalette(Palette* palette) { m_currentPalette = palette; }
     void setDotted(Dotted dotted) { m_dotted = dotted; }
+    void setNoteLength(std::int16_t length) { m_noteLength = length; }
     /// `mode` must outlive its time as the mode; null turns every mode off.
     void setMode(EditingMode* mode) { m_mode = mode; }
     /// A palette that goes away is no longer current.
@@ -48,4 +59,5 @@ class EditingState {
     std::int16_t m_pendingKeySignature = 0;
     Dotted m_dotted = Dotted::No;
     EditingMode* m_mode = nullptr;
+    std::int16_t m_noteLength = 64;
 };

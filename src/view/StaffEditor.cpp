@@ -3,6 +3,7 @@
 #include "model/Melody.h"
 #include "platform/Host.h"
 #include "symbols/NewSymbol.h"
+#include "symbols/NotesAndRests.h"
 #include "symbols/SymbolTool.h"
 #include "view/BlockSelection.h"
 #include "view/ScoreLayout.h"
@@ -10,6 +11,7 @@
 #include "view/SymbolOrder.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
@@ -213,6 +215,41 @@ PointObject* StaffEditor::leadingClef(std::int16_t staff) const {
     std::int16_t c = 0;
     first.midiInfo(kind, a, b, c);
     return kind == MidiKind::Clef ? &first : nullptr;
+}
+
+bool StaffEditor::hasBlock() const {
+    return !m_selection.isEmpty();
+}
+
+void StaffEditor::MoveBlockNotes(int steps) {
+    if (m_selection.isEmpty())
+        return;
+    Part& part = displayedPart();
+    const int m = part.multiplicity();
+    const int halfColumn = m_melody.objectWidth() / 2;
+    bool moved = false;
+    for (int first = m_selection.firstStaff(); first <= m_selection.lastStaff(); first += m) {
+        // The columns as the block shows them: from its start in its first system to its end
+        // in its last, whole systems between.
+        const int left =
+            first == m_selection.firstStaff() ? m_selection.startX() - halfColumn : INT16_MIN;
+        const int right =
+            first == m_selection.lastStaff() ? m_selection.endX() + halfColumn : INT16_MAX;
+        for (int k = first; k < first + m && k < part.staves().count(); ++k) {
+            for (PointObject& symbol : part.staves().at(k).pointObjects()) {
+                auto* note = dynamic_cast<NoteBase*>(&symbol);
+                if (note == nullptr || symbol.x() < left || symbol.x() >= right)
+                    continue;
+                // A step is 3 pixels; far beyond any ledger line the head stops.
+                note->setY(
+                    static_cast<std::int16_t>(std::clamp(note->y() - 3 * steps, -3000, 3000)));
+                moved = true;
+            }
+        }
+    }
+    if (moved)
+        changed();
+    repaint(Erase::Yes);
 }
 
 void StaffEditor::UpdateScrollRange() {

@@ -50,6 +50,12 @@ class StaffEditor {
     /// and the window repaints either way.
     void ApplyKeySignature(std::int16_t staff, std::int16_t keySignature);
 
+    /// Moves every note of the block selection `steps` diatonic steps up (down when negative),
+    /// keeping each note's sign; nothing without a block.
+    void MoveBlockNotes(int steps);
+    /// Whether a block is selected.
+    [[nodiscard]] bool hasBlock() const;
+
     /// Fits the edit window's scroll range to the staff width and the displayed part's last
     /// staff, or in score display the last staff of the stacked score; leaves it when no
     /// melody is open or the displayed part has no staff.

@@ -26,9 +26,13 @@ void StatusBar::Paint(Surface& surface) const {
         surface.textFromCurrentPosition(std::to_string(m_firstVisibleSystem) + "-" +
                                         std::to_string(m_lastVisibleSystem));
     }
-    if (!m_zoom.isActualSize()) {
+    std::string second = m_melody.melodyOpen() ? m_noteInput : std::string();
+    if (!m_zoom.isActualSize())
+        second.append(second.empty() ? "" : ", ")
+            .append("Zoom " + std::to_string(m_zoom.percent()) + " %");
+    if (!second.empty()) {
         surface.moveTo(2, 17);
-        surface.textFromCurrentPosition("Zoom " + std::to_string(m_zoom.percent()) + " %");
+        surface.textFromCurrentPosition(second);
     }
     surface.selectBrush(previousBrush);
 }

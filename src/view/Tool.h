@@ -63,4 +63,6 @@ class Tool {
 
     /// A key pressed over the edit window that no editing mode took.
     [[nodiscard]] virtual KeyResult keyDown(const Key& /*key*/) { return KeyResult::Ignored; }
+    /// What undo and redo call a key's change with the tool.
+    [[nodiscard]] virtual std::string_view keyStepName() const { return stepName(); }
 };

@@ -53,7 +53,13 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
         int beeps;
     };
     const Case cases[] = {
-        {"nothing pressed: the whole note", {}, &SymbolTools::notes, 0, Accidental::None, false, 0},
+        {"nothing pressed: the note of the shared length, a quarter at first",
+         {},
+         &SymbolTools::notes,
+         2,
+         Accidental::None,
+         false,
+         0},
         {"quarter note", {Quarter}, &SymbolTools::notes, 2, Accidental::None, false, 0},
         {"quarter rest", {QuarterRest}, &SymbolTools::rests, 2, Accidental::None, false, 0},
         {"quarter, then sharp",
@@ -126,10 +132,11 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
          Accidental::None,
          true,
          0},
-        {"an accidental first goes on the whole note",
+        // The length is the editing state's, shared with note input: a quarter at first.
+        {"an accidental first goes on the quarter note",
          {P::NaturalButton},
          &SymbolTools::naturalNotes,
-         0,
+         2,
          Accidental::Natural,
          false,
          0},
@@ -157,7 +164,7 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
         {"Cancel with no accidental",
          {P::CancelButton},
          &SymbolTools::notes,
-         0,
+         2,
          Accidental::None,
          false,
          0},
@@ -307,4 +314,43 @@ TEST_F(NotesPaletteTest, ChosenButtonsShowPressed) {
         const bool pressed = id == Quarter || id == P::SharpButton || id == P::DotButton;
         EXPECT_EQ(window.controls().isChecked(id), pressed) << id;
     }
+}
+
+namespace {
+
+/// A mode that takes no key: the palette only needs to see that one is on.
+class QuietMode final : public EditingMode {
+  public:
+    KeyResult keyDown(const Key&) override { return KeyResult::Ignored; }
+};
+
+} // namespace
+
+TEST_F(NotesPaletteTest, ThePaletteAndTheKeysShareOneLength) {
+    ScriptedHost host;
+    EditingState state;
+    NotesPalette palette({state, host, {}});
+    palette.ButtonPressed(Eighth);
+    EXPECT_EQ(state.noteLength(), 32);
+    palette.ButtonPressed(QuarterRest);
+    EXPECT_EQ(state.noteLength(), 64);
+
+    // A key chose a half: the palette keeps to rests and shows it, dot and all.
+    state.setNoteLength(128);
+    state.setDotted(Dotted::Yes);
+    palette.lengthChanged();
+    EXPECT_EQ(palette.currentSymbolTool(), tool(&SymbolTools::rests, 1));
+    EXPECT_TRUE(palette.dotState());
+
+    // While a mode is on a press chooses the length and leaves the mode alone.
+    QuietMode mode;
+    state.chooseTool(EditingTool::Pencil);
+    state.setMode(&mode);
+    palette.ButtonPressed(Sixteenth);
+    EXPECT_EQ(state.mode(), &mode);
+    EXPECT_EQ(state.currentTool(), EditingTool::Pencil);
+    EXPECT_EQ(state.noteLength(), 16);
+    state.setMode(nullptr);
+    palette.ButtonPressed(Whole);
+    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
 }

@@ -23,6 +23,7 @@ class QtModelessWindow final : public ModelessWindow {
     }
 
     void activate() override { m_run->activate(); }
+    void refresh() override { m_run->refresh(); }
     [[nodiscard]] bool isOpen() const override { return m_run->isOpen(); }
 
   private:

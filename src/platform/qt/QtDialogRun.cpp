@@ -64,6 +64,11 @@ void QtDialogRun::activate() {
     m_window->activateWindow();
 }
 
+void QtDialogRun::refresh() {
+    if (m_dialog && m_open)
+        m_dialog->initialize(m_controls);
+}
+
 void QtDialogRun::detach() {
     m_dialog = nullptr;
     m_open = false;

@@ -23,6 +23,8 @@ class QtDialogRun final : public QObject {
     /// Initialises the dialog and shows it without waiting.
     void show();
     void activate();
+    /// Fills the controls again from the dialog, while the dialog is attached.
+    void refresh();
     [[nodiscard]] bool isOpen() const { return m_open; }
     /// Hides the window and passes nothing more to the dialog, which may be gone already.
     void detach();

@@ -47,6 +47,11 @@ void ScriptedDialog::closeByUser() {
         m_result = m_dialog.closedByUser();
 }
 
+void ScriptedDialog::refresh() {
+    if (isOpen())
+        m_dialog.initialize(m_controls);
+}
+
 bool ScriptedDialog::accepts(int id) const {
     return isOpen() && m_controls.isEnabled(id);
 }

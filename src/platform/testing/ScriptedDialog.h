@@ -33,6 +33,8 @@ class ScriptedDialog {
     void scroll(int id, int position);
     /// Closes the window from its frame.
     void closeByUser();
+    /// Initialises the controls again, as a refresh of the window does; nothing once closed.
+    void refresh();
 
     [[nodiscard]] bool isOpen() const { return !m_result.has_value(); }
     /// The value the dialog closed with, or none while it is open.

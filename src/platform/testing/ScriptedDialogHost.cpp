@@ -24,6 +24,7 @@ class ScriptedDialogHost::Modeless final : public ModelessWindow {
     }
 
     [[nodiscard]] bool isOpen() const override { return m_dialog.isOpen(); }
+    void refresh() override { m_dialog.refresh(); }
 
     ScriptedDialog& dialog() { return m_dialog; }
     void detach() { m_host = nullptr; }
