@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,9 @@ const std::vector<EditCase> editCases = {
     {"a note on a staff in the middle", [](Melody& m) { addNote(staffOf(m, 0, 4), 300); }, 1},
     {"a symbol moved from one staff to the next",
      [](Melody& m) {
-         staffOf(m, 0, 2).pointObjects().removeAt(0);
+         // The random test may have moved them all already.
+         if (!staffOf(m, 0, 2).pointObjects().isEmpty())
+             staffOf(m, 0, 2).pointObjects().removeAt(0);
          addNote(staffOf(m, 0, 3), 20);
      },
      2},
@@ -324,6 +328,55 @@ TEST_F(EditHistoryTest, TheByteCapForgetsTheOldestSteps) {
     EXPECT_EQ(staffOf(melody, 0, 0).pointObjects().count(), Texts + static_cast<int>(edits) - 1);
     history.redo();
     EXPECT_EQ(stateOf(melody), last);
+}
+
+// Random changes of every kind from the table, mixed with undos, redos and saves: the
+// melody is always exactly the state expected, and modified says whether its file is the
+// one saved.
+TEST_F(EditHistoryTest, RandomChangesUndosAndRedosGiveBackExactlyTheStatesThatWere) {
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        buildTwoParts(melody, 6);
+        history.reset();
+        std::mt19937 random(seed);
+        std::vector<MelodyState> states{stateOf(melody)};
+        std::size_t current = 0;
+        // The state in the file; none once a new step has dropped it.
+        constexpr std::size_t NoneSaved = std::numeric_limits<std::size_t>::max();
+        std::size_t saved = 0;
+        for (int action = 0; action < 60; ++action) {
+            const std::uint32_t choice = random() % 10;
+            // The changes of the table need the two parts as built, with all their staves.
+            const bool fits = melody.parts().count() == 2 &&
+                              melody.parts().at(0).staves().count() >= 8 &&
+                              melody.parts().at(1).staves().count() >= 4;
+            if (choice < 6 && fits) {
+                const EditCase& row = editCases[random() % editCases.size()];
+                edit(row.edit, row.name);
+                const MelodyState now = stateOf(melody);
+                if (now == states[current])
+                    continue;
+                states.resize(current + 1);
+                if (saved != NoneSaved && saved > current)
+                    saved = NoneSaved;
+                states.push_back(now);
+                ++current;
+            } else if (choice < 8 || !fits) {
+                history.undo();
+                current -= current > 0 ? 1 : 0;
+            } else if (choice < 9) {
+                history.redo();
+                current += current + 1 < states.size() ? 1 : 0;
+            } else {
+                history.markSaved();
+                melody.setModified(false);
+                saved = current;
+            }
+            ASSERT_EQ(stateOf(melody), states[current]) << "after action " << action;
+            ASSERT_EQ(melody.modified(),
+                      saved == NoneSaved || states[saved].bytes != states[current].bytes);
+        }
+    }
 }
 
 // With no melody open there is nothing to record, undo or redo.
