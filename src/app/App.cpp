@@ -1,10 +1,17 @@
 #include "app/App.h"
 
 #include "app/ControlLibrary.h"
+#include "app/FileLock.h"
 #include "app/QtMainWindow.h"
+#include "app/RecoveryStore.h"
 #include "dialogs/qt/DialogForms.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemProcesses.h"
+#include "platform/ThreadWorker.h"
+#include "platform/XdgDirectory.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/QtPrintHost.h"
+#include "platform/qt/QtSettings.h"
 #include "platform/qt/QtTimerHost.h"
 #include "print/qt/PrintForms.h"
 #include "synth/FluidPlayer.h"
@@ -54,6 +61,11 @@ App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& sou
     const std::filesystem::path soundFont = soundFontPath(soundFontOption);
     m_timer = std::make_unique<QtTimerHost>();
     m_player = makeFluidPlayer(soundFont);
+    m_clock = std::make_unique<SystemClock>();
+    m_autosaveTimer = std::make_unique<QtTimerHost>();
+    m_worker = std::make_unique<ThreadWorker>();
+    m_processes = std::make_unique<SystemProcesses>();
+    m_settings = std::make_unique<QtSettings>(xdgDirectory(XdgDirectory::Config));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     const MainWindowSetup setup{
@@ -70,6 +82,13 @@ App::App(int& argc, char** argv, const std::optional<std::filesystem::path>& sou
             [soundFont](const Melody& melody, const std::string& path, Progress& progress) {
                 return exportWav(melody, soundFont, path, progress);
             },
+        .session = {.clock = m_clock.get(),
+                    .autosaveTimer = m_autosaveTimer.get(),
+                    .worker = m_worker.get(),
+                    .processes = m_processes.get(),
+                    .recoveryDirectory = RecoveryStore::defaultDirectory(),
+                    .lockDirectory = FileLock::defaultDirectory(),
+                    .settings = m_settings.get()},
     };
     m_mainWindow = std::make_unique<QtMainWindow>(m_melody, *m_host, m_host->windows(), setup);
     // The whole desktop, also where no window manager maximises it.
@@ -92,6 +111,7 @@ std::string App::noDisplayMessage(const char* display) {
 
 int App::run(const std::optional<std::string>& file) {
     m_mainWindow->showMaximized();
+    m_mainWindow->logic().offerRecovery();
     if (file)
         m_mainWindow->logic().openFile(*file);
     return QApplication::exec();

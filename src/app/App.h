@@ -9,10 +9,14 @@
 #include <optional>
 #include <string>
 
+class BackgroundWorker;
+class Clock;
 class Player;
+class Processes;
 class QtHost;
 class QtMainWindow;
 class QtPrintHost;
+class QtSettings;
 class QtTimerHost;
 
 /// The application object: the Qt application, the window system's services and printers, the
@@ -27,8 +31,9 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Shows the main window maximised, opens `file` when one is given, and runs until the
-    /// main window has closed; answers the exit status.
+    /// Shows the main window maximised, offers what editors that did not close normally left
+    /// for recovery, opens `file` when one is given, and runs until the main window has closed;
+    /// answers the exit status.
     [[nodiscard]] int run(const std::optional<std::string>& file);
 
     /// The names the desktop knows the editor by: the class of its windows, which the desktop
@@ -47,6 +52,12 @@ class App {
     // Before the main window, which plays on them until it goes.
     std::unique_ptr<QtTimerHost> m_timer;
     std::unique_ptr<Player> m_player;
+    // What outlives a run: before the main window, whose autosave and lists use them.
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<QtTimerHost> m_autosaveTimer;
+    std::unique_ptr<BackgroundWorker> m_worker;
+    std::unique_ptr<Processes> m_processes;
+    std::unique_ptr<QtSettings> m_settings;
     Melody m_melody;
     std::unique_ptr<QtMainWindow> m_mainWindow;
 };

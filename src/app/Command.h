@@ -32,5 +32,10 @@ enum class Command : int {
     ZoomOut = 122,
     ActualSize = 123,
     CreateWav = 9,
+    /// The recent files of the File menu, newest first.
+    RecentFile1 = 10,
+    RecentFile2 = 11,
+    RecentFile3 = 12,
+    RecentFile4 = 13,
     Play = 124,
 };

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
 #include "app/MelodyJson.h"
+#include "app/RecoveryStore.h"
 #include "app/ScoreFile.h"
 #include "model/Melody.h"
 #include "platform/FileError.h"
 #include "platform/Progress.h"
+#include "platform/SystemProcesses.h"
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +85,38 @@ int reportedOutput(int status, std::ostream& out, std::ostream& err) {
 int usageError(std::ostream& err) {
     printUsage(err);
     return ExitStatus::Usage;
+}
+
+/// Lists the recovery files, asking nothing and changing nothing: what the editor would offer
+/// at its next start, and what belongs to editors still running.
+int listRecovery(std::ostream& out) {
+    const RecoveryStore store(RecoveryStore::defaultDirectory());
+    const SystemProcesses processes;
+    const std::vector<RecoveryListing> listings = store.list();
+    if (listings.empty()) {
+        out << "No melody is kept for recovery in " << store.directory().string() << ".\n";
+        return ExitStatus::Success;
+    }
+    for (const RecoveryListing& listing : listings) {
+        const RecoveryRecord& record = listing.record;
+        out << store.melodyPath(record.id).string() << "\n    ";
+        switch (listing.files) {
+        case RecoveryFiles::Whole:
+            out << (record.originalPath.empty() ? std::string("an untitled melody")
+                                                : record.originalPath)
+                << ", kept at " << recoveryTimeText(record.time) << " by process "
+                << record.processId
+                << (processes.isRunning(record.processId) ? ", still running" : ", ended") << "\n";
+            break;
+        case RecoveryFiles::RecordDamaged:
+            out << "damaged: its record cannot be read\n";
+            break;
+        case RecoveryFiles::NoMelody:
+            out << "no melody written yet, by process " << record.processId << "\n";
+            break;
+        }
+    }
+    return ExitStatus::Success;
 }
 
 int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& err) {
@@ -186,6 +220,8 @@ void printUsage(std::ostream& out) {
            "                                  the other formats ignore it\n"
            "         --soundfont FILE         the sound font of .wav (else $SORVEN_SOUNDFONT,\n"
            "                                  else /usr/share/sounds/sf2/FluidR3_GM.sf2)\n"
+           "       sorven --recover           list the melodies kept for recovery, which the\n"
+           "                                  editor offers when it starts\n"
            "       sorven --help | --version\n";
 }
 
@@ -203,6 +239,8 @@ std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
         out << "sorven " << SORVEN_VERSION << "\n";
         return reportedOutput(ExitStatus::Success, out, err);
     }
+    if (command == "--recover" && arguments.size() == 1)
+        return reportedOutput(listRecovery(out), out, err);
     if (command == "--dump" && arguments.size() == 2)
         return reportedOutput(dump(arguments[1], out, err), out, err);
     if (command == "-o") {

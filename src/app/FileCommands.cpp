@@ -1,8 +1,12 @@
 #include "app/FileCommands.h"
 
+#include "app/Autosave.h"
 #include "app/CompressedMusicXmlFormat.h"
 #include "app/FileFormat.h"
+#include "app/FileLock.h"
 #include "app/FilePath.h"
+#include "app/RecentFiles.h"
+#include "app/RecoveryStore.h"
 #include "app/ScoreFile.h"
 #include "app/WaitCursor.h"
 #include "dialogs/StaffWidthDialog.h"
@@ -22,6 +26,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <utility>
 #include <vector>
@@ -56,10 +61,10 @@ template <typename Step> [[nodiscard]] MemoryOutcome guardingMemory(Step step) {
 FileCommands::FileCommands(Document& document, Host& host, BlockSelection& selection,
                            EditWindow& editWindow, std::int16_t screenWidth,
                            std::function<void()> updateMenu, WavExport exportWav,
-                           ProgressHost* progress)
+                           ProgressHost* progress, FileSession session)
     : m_document(document), m_melody(document.melody()), m_host(host), m_selection(selection),
       m_editWindow(editWindow), m_screenWidth(screenWidth), m_updateMenu(std::move(updateMenu)),
-      m_exportWav(std::move(exportWav)), m_progress(progress) {}
+      m_exportWav(std::move(exportWav)), m_progress(progress), m_session(session) {}
 
 void FileCommands::CmNew() {
     if (ConfirmDiscard()) {
@@ -78,6 +83,8 @@ void FileCommands::CmNew() {
             m_document.startHistory();
             m_editWindow.showFromStart();
             m_document.setPath({});
+            if (m_session.lock != nullptr)
+                m_session.lock->release();
             m_selection.Clear();
             refreshTitle();
             m_host.windows().invalidate(Window::Main, Erase::Yes);
@@ -104,12 +111,83 @@ void FileCommands::openFile(const std::string& path) {
         else
             showFailure("Cannot read " + path + ":\n" + error->reason());
     } else {
+        if (!mayOpen(path)) {
+            m_updateMenu();
+            return;
+        }
         if (!ConfirmDiscard())
             return;
         // Only now is the file read: answering Yes may just have saved over it.
         load(path);
         m_document.startHistory();
         m_editWindow.showFromStart();
+        if (m_melody.melodyOpen())
+            ownFile(path);
+        else if (m_session.lock != nullptr)
+            m_session.lock->release();
+    }
+    m_selection.Clear();
+    m_host.windows().invalidate(Window::Edit, Erase::Yes);
+    m_editWindow.UpdateScrollRange();
+    m_updateMenu();
+    refreshTitle();
+}
+
+bool FileCommands::mayOpen(const std::string& path) {
+    if (m_session.lock == nullptr)
+        return true;
+    const std::optional<int> holder = m_session.lock->holder(path);
+    if (!holder)
+        return true;
+    return m_host.messages().messageBox({.owner = Window::Main,
+                                         .text = std::filesystem::path(path).filename().string() +
+                                                 " is open in another SORVEN window (process " +
+                                                 std::to_string(*holder) + "). Open it anyway?",
+                                         .caption = "Warning",
+                                         .icon = Icon::Exclamation,
+                                         .buttons = Buttons::YesNoCancel}) == Answer::Yes;
+}
+
+void FileCommands::ownFile(const std::string& path) {
+    if (m_session.lock != nullptr)
+        m_session.lock->acquire(path);
+    if (m_session.recentFiles == nullptr)
+        return;
+    m_session.recentFiles->add(path);
+    // Save As shows the list at once, as Open does.
+    m_updateMenu();
+}
+
+void FileCommands::openRecentFile(std::size_t index) {
+    if (m_session.recentFiles == nullptr || index >= m_session.recentFiles->files().size())
+        return;
+    const std::string path = m_session.recentFiles->files()[index];
+    if (const std::optional<FileError> error = testReadable(path);
+        error && error->errorNumber == ENOENT) {
+        m_session.recentFiles->remove(path);
+        m_host.messages().messageBox({.owner = Window::Main,
+                                      .text = path +
+                                              " does not exist any more. It is taken off the "
+                                              "list of recent files.",
+                                      .icon = Icon::Exclamation});
+        m_updateMenu();
+        return;
+    }
+    openFile(path);
+}
+
+void FileCommands::openRecovered(const RecoveryRecord& record, const RecoveryStore& store) {
+    load(store.melodyPath(record.id).string());
+    m_document.startHistory();
+    m_editWindow.showFromStart();
+    m_document.setPath(record.originalPath);
+    if (m_melody.melodyOpen()) {
+        // What the user had not saved: Save writes it to its own file, Exit asks.
+        m_melody.setModified(true);
+        if (m_session.lock != nullptr && !record.originalPath.empty())
+            m_session.lock->acquire(record.originalPath);
+        if (m_session.autosave != nullptr)
+            m_session.autosave->adopt(record.id);
     }
     m_selection.Clear();
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
@@ -195,6 +273,9 @@ SaveOutcome FileCommands::writeScore(const std::string& path) {
         return SaveOutcome::NotSaved;
     }
     m_document.markSaved();
+    if (m_session.autosave != nullptr)
+        m_session.autosave->discard();
+    ownFile(path);
     return SaveOutcome::Saved;
 }
 
@@ -300,6 +381,9 @@ bool FileCommands::ConfirmDiscard() {
     case Answer::Yes:
         return SaveAs() == SaveOutcome::Saved;
     case Answer::No:
+        // The user gave the changes up: they are not offered again after a crash.
+        if (m_session.autosave != nullptr)
+            m_session.autosave->discard();
         return true;
     case Answer::Ok:
     case Answer::Cancel:

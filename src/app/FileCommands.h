@@ -3,13 +3,19 @@
 #include "app/WriteOutcome.h"
 #include "platform/ExportOutcome.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+class Autosave;
 class BlockSelection;
 class Document;
+class FileLock;
+class RecentFiles;
+struct RecoveryRecord;
+class RecoveryStore;
 class EditWindow;
 struct FileFormat;
 class Host;
@@ -24,6 +30,14 @@ enum class SaveOutcome { Saved, NotSaved };
 /// stopping when it cancels; it may run off the window's thread and touches no window.
 using WavExport =
     std::function<ExportOutcome(const Melody&, const std::string& path, Progress& progress)>;
+
+/// What the file commands keep up to date beyond the document, each missing in a test that
+/// does without it: the recovery file, the lock of the open file and the recent files.
+struct FileSession {
+    Autosave* autosave = nullptr;
+    FileLock* lock = nullptr;
+    RecentFiles* recentFiles = nullptr;
+};
 
 /// The File menu's commands on the document: New, Open, Save, Save As, the exports and the
 /// question that guards unsaved work; they keep the document's file, which the title names
@@ -41,7 +55,8 @@ class FileCommands {
     /// no Create WAV; without `progress` the exports run on the window's thread, unwatched.
     FileCommands(Document& document, Host& host, BlockSelection& selection, EditWindow& editWindow,
                  std::int16_t screenWidth, std::function<void()> updateMenu,
-                 WavExport exportWav = {}, ProgressHost* progress = nullptr);
+                 WavExport exportWav = {}, ProgressHost* progress = nullptr,
+                 FileSession session = {});
 
     void CmNew();
     void CmOpen();
@@ -55,8 +70,15 @@ class FileCommands {
     void CmCreateWav();
     [[nodiscard]] bool canCreateWav() const { return static_cast<bool>(m_exportWav); }
 
-    /// Opens the score file as Open does once its chooser has answered with the path.
+    /// Opens the score file as Open does once its chooser has answered with the path. A file
+    /// that another running editor has open is opened only when the user answers Yes.
     void openFile(const std::string& path);
+    /// Opens the recent file of that place in the list (0 the newest); a file that is gone
+    /// is told and taken off the list.
+    void openRecentFile(std::size_t index);
+    /// Opens the melody of an earlier run's recovery file, modified, as the melody of its
+    /// original file (none for an untitled one), so that Save writes there.
+    void openRecovered(const RecoveryRecord& record, const RecoveryStore& store);
 
     /// Asks whether to save a modified melody: Yes saves through SaveAs and goes ahead only
     /// when the melody was saved, No goes ahead, Cancel does not. True means go ahead.
@@ -77,6 +99,10 @@ class FileCommands {
     /// A file that cannot be loaded closes the melody; the message says it is not valid
     /// unless the user has been told another reason.
     void onLoadError(LoadErrorMessage message);
+    /// Whether to open a file that another editor has open: asked only when one has.
+    [[nodiscard]] bool mayOpen(const std::string& path);
+    /// Opening or saving the file made it the document's: it is locked and listed first.
+    void ownFile(const std::string& path);
     /// Writes the melody to the path; on failure says why and leaves `modified` set.
     [[nodiscard]] SaveOutcome writeScore(const std::string& path);
     void refreshTitle();
@@ -101,4 +127,5 @@ class FileCommands {
     std::function<void()> m_updateMenu;
     WavExport m_exportWav;
     ProgressHost* m_progress;
+    FileSession m_session;
 };

@@ -1,6 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/Autosave.h"
+#include "app/FileLock.h"
 #include "app/Menu.h"
+#include "app/RecentFiles.h"
+#include "app/StartupRecovery.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/KeySignatureDialog.h"
 #include "dialogs/MidiSetupDialog.h"
@@ -11,6 +15,8 @@
 #include "print/PrintCommands.h"
 #include "print/TPrinter.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +29,53 @@ namespace {
 std::string workingDirectory() {
     std::error_code error;
     return std::filesystem::current_path(error).string();
+}
+
+constexpr std::array recentFileCommands{Command::RecentFile1, Command::RecentFile2,
+                                        Command::RecentFile3, Command::RecentFile4};
+static_assert(recentFileCommands.size() == RecentFiles::MaxFiles);
+
+std::optional<std::size_t> recentFileIndex(Command command) {
+    const auto found = std::ranges::find(recentFileCommands, command);
+    if (found == recentFileCommands.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - recentFileCommands.begin());
+}
+
+/// The menu shows a single '&' as the underline of the letter after it.
+std::string withoutMnemonics(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        if (c == '&')
+            out += '&';
+    }
+    return out;
+}
+
+std::unique_ptr<Autosave> makeAutosave(const Document& document, const SessionServices& session) {
+    if (session.clock == nullptr || session.autosaveTimer == nullptr || session.worker == nullptr ||
+        session.processes == nullptr || session.recoveryDirectory.empty())
+        return nullptr;
+    return std::make_unique<Autosave>(document, RecoveryStore(session.recoveryDirectory),
+                                      AutosaveServices{.clock = *session.clock,
+                                                       .timer = *session.autosaveTimer,
+        if (m_autosave)
+            m_autosave->changed();
+                                                       .worker = *session.worker,
+                                                       .processes = *session.processes});
+}
+
+std::unique_ptr<FileLock> makeLock(const SessionServices& session) {
+    if (session.processes == nullptr || session.lockDirectory.empty())
+        return nullptr;
+    return std::make_unique<FileLock>(session.lockDirectory, *session.processes);
+}
+
+std::unique_ptr<RecentFiles> makeRecentFiles(const SessionServices& session) {
+    if (session.settings == nullptr)
+        return nullptr;
+    return std::make_unique<RecentFiles>(*session.settings);
 }
 
 /// The commands that need no open melody.
@@ -50,9 +103,12 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
       m_editWindow(m_document, m_state, m_selection, m_statusBar, host),
       m_toolBox(m_state, m_selection, host.windows()),
       m_palettes({m_state, host, [this] { m_editWindow.WMSetCursor(); }}),
+      m_autosave(makeAutosave(m_document, setup.session)), m_lock(makeLock(setup.session)),
+      m_recentFiles(makeRecentFiles(setup.session)), m_session(setup.session),
       m_fileCommands(
           m_document, host, m_selection, m_editWindow, setup.screenWidth, [this] { UpdateMenu(); },
-          std::move(setup.exportWav), setup.progressHost),
+          std::move(setup.exportWav), setup.progressHost,
+          {.autosave = m_autosave.get(), .lock = m_lock.get(), .recentFiles = m_recentFiles.get()}),
       m_playback(melody, host.messages(), m_editWindow, std::move(setup.playback),
                  [this] { updatePlayItem(); }) {
     // Every change to the melody passes the history, undo and redo too: the one place where
@@ -139,7 +195,28 @@ void MainWindow::CmNew() {
 
 void MainWindow::CmOpen() {
     m_playback.stop();
+    case Command::RecentFile1:
+    case Command::RecentFile2:
+    case Command::RecentFile3:
+    case Command::RecentFile4:
+        m_playback.stop();
+        return m_fileCommands.openRecentFile(recentFileIndex(command).value_or(0));
     m_fileCommands.CmOpen();
+}
+
+void MainWindow::offerRecovery() {
+    if (!m_autosave)
+        return;
+    if (const std::optional<RecoveryRecord> record =
+            askToRecover(m_autosave->store(), *m_session.processes, m_host.messages()))
+        m_fileCommands.openRecovered(*record, m_autosave->store());
+}
+
+void MainWindow::endSession() {
+    if (m_autosave)
+        m_autosave->finish();
+    if (m_lock)
+        m_lock->release();
 }
 
 void MainWindow::CmSave() {
@@ -314,7 +391,8 @@ void MainWindow::UpdateMenu() {
         for (const MenuItem& item : popup.items) {
             if (!item.command)
                 continue;
-            if (*item.command == Command::Undo || *item.command == Command::Redo)
+            if (*item.command == Command::Undo || *item.command == Command::Redo ||
+                recentFileIndex(*item.command))
                 continue;
             const bool enabled = (m_melody.melodyOpen() || alwaysEnabled(*item.command)) &&
                                  changesZoom(*item.command, m_editWindow.zoom()) &&
@@ -357,6 +435,23 @@ void MainWindow::updateUndoItems() {
     show(Command::Undo, "&Undo", "Ctrl+Z", history.undoName());
     show(Command::Redo, "&Redo", "Ctrl+Y", history.redoName());
 }
+    updateRecentItems();
+}
+
+void MainWindow::updateRecentItems() {
+    WindowHost& windows = m_host.windows();
+    for (std::size_t i = 0; i < recentFileCommands.size(); ++i) {
+        const int command = static_cast<int>(recentFileCommands[i]);
+        if (!m_recentFiles || i >= m_recentFiles->files().size()) {
+            windows.setMenuItem(command, MenuItemState::Hidden);
+            continue;
+        }
+        const std::string name =
+            std::filesystem::path(m_recentFiles->files()[i]).filename().string();
+        windows.setMenuItemText(command,
+                                "&" + std::to_string(i + 1) + " " + withoutMnemonics(name));
+        windows.setMenuItem(command, MenuItemState::Enabled);
+    }
 
 void MainWindow::WMSize(Size client) {
     WindowHost& windows = m_host.windows();

@@ -13,15 +13,38 @@
 #include "view/StatusBar.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+class Autosave;
+class BackgroundWorker;
+class Clock;
+class FileLock;
 class Host;
 class Melody;
+class Processes;
+class RecentFiles;
+class Settings;
+class TimerHost;
 class PrintHost;
 class ProgressHost;
 class TPrinter;
+
+/// What outlives a run of the editor. Without the clock, the timer, the worker, the processes
+/// and the recovery folder there is no autosave; without the processes and the lock folder no
+/// lock; without the settings no list of recent files (as in most tests).
+struct SessionServices {
+    Clock* clock = nullptr;
+    /// The autosave's own timer.
+    TimerHost* autosaveTimer = nullptr;
+    BackgroundWorker* worker = nullptr;
+    Processes* processes = nullptr;
+    std::filesystem::path recoveryDirectory{};
+    std::filesystem::path lockDirectory{};
+    Settings* settings = nullptr;
+};
 
 /// What the main window learns of its surroundings when it is made.
 struct MainWindowSetup {
@@ -43,6 +66,7 @@ struct MainWindowSetup {
     WavExport exportWav{};
     /// Runs the exports off the window's thread with a progress dialog; none runs them on it.
     ProgressHost* progressHost = nullptr;
+    SessionServices session{};
 };
 
 /// The logic of the main window: the command handlers behind the menu and the accelerators,
@@ -118,9 +142,20 @@ class MainWindow {
     void WMSize(Size client);
 
     [[nodiscard]] const std::string& rememberedName() const { return m_document.name(); }
+    /// At start-up: offers the recovery files of editors that did not close normally, and
+    /// opens the one the user takes.
+    void offerRecovery();
+    /// A normal exit, after the question that guards unsaved work: the recovery file goes,
+    /// every write of it has ended, and the lock is given up.
+    void endSession();
 
     [[nodiscard]] Document& document() { return m_document; }
     [[nodiscard]] EditingState& editingState() { return m_state; }
+    // After the document, which the autosave reads, and before the file commands.
+    std::unique_ptr<Autosave> m_autosave;
+    std::unique_ptr<FileLock> m_lock;
+    std::unique_ptr<RecentFiles> m_recentFiles;
+    SessionServices m_session;
     [[nodiscard]] BlockSelection& blockSelection() { return m_selection; }
     [[nodiscard]] ToolBox& toolBox() { return m_toolBox; }
     [[nodiscard]] StatusBar& statusBar() { return m_statusBar; }
@@ -135,6 +170,9 @@ class MainWindow {
     /// "&Play\tSpace", or "&Stop\tSpace" while playing.
     void updatePlayItem();
     /// Whether the command has what it needs from outside: a player, a WAV export.
+    /// None when the setup gave no services for them.
+    [[nodiscard]] Autosave* autosave() { return m_autosave.get(); }
+    [[nodiscard]] RecentFiles* recentFiles() { return m_recentFiles.get(); }
     [[nodiscard]] bool provided(Command command) const;
 
     Melody& m_melody;
@@ -144,6 +182,8 @@ class MainWindow {
     const std::string m_startDirectory;
     std::unique_ptr<TPrinter> m_printer;
     Document m_document;
+    /// "&1 NAME" to "&4 NAME" before Exit, the slots without a file hidden.
+    void updateRecentItems();
     EditingState m_state;
     BlockSelection m_selection;
     StatusBar m_statusBar;

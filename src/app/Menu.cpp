@@ -6,15 +6,16 @@ namespace {
 
 constexpr MenuItemState Enabled = MenuItemState::Enabled;
 constexpr MenuItemState Grayed = MenuItemState::Grayed;
+constexpr MenuItemState Hidden = MenuItemState::Hidden;
 constexpr MenuItem Separator{};
 
 constexpr std::array fileItems{
-    MenuItem{Command::New, "&New...", Enabled},
-    MenuItem{Command::Open, "&Open...", Enabled},
-    MenuItem{Command::Save, "&Save", Grayed},
-    MenuItem{Command::SaveAs, "Save &as...", Grayed},
+    MenuItem{Command::New, "&New...\tCtrl+N", Enabled},
+    MenuItem{Command::Open, "&Open...\tCtrl+O", Enabled},
+    MenuItem{Command::Save, "&Save\tCtrl+S", Grayed},
+    MenuItem{Command::SaveAs, "Save &as...\tCtrl+Shift+S", Grayed},
     Separator,
-    MenuItem{Command::Print, "&Print", Grayed},
+    MenuItem{Command::Print, "&Print\tCtrl+P", Grayed},
     MenuItem{Command::PrinterSetup, "P&rinter Setup...", Grayed},
     Separator,
     MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},
@@ -23,6 +24,14 @@ constexpr std::array fileItems{
     MenuItem{Command::ExportMusicXml, "&Export MusicXML...", Grayed},
     MenuItem{Command::MidiSetup, "&Midi Setup...", Grayed},
     Separator,
+    // The recent files, "&1 NAME" and on, newest first; a slot without a file is hidden, and
+    // the menu shows one separator where two meet.
+    MenuItem{Command::RecentFile1, "&1", Hidden},
+    MenuItem{Command::RecentFile2, "&2", Hidden},
+    MenuItem{Command::RecentFile3, "&3", Hidden},
+    MenuItem{Command::RecentFile4, "&4", Hidden},
+    Separator,
+    // The hint is the menu's own text, kept as it was: Ctrl+Q is the key that exits.
     MenuItem{Command::Exit, "E&xit\tCtrl+X", Enabled},
 };
 constexpr std::array editItems{
@@ -89,6 +98,13 @@ constexpr std::array acceleratorTable{
 
 } // namespace
 
+    // The desktop's keys of the File commands, which other programs of the desktop share.
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::N, Command::New},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::O, Command::Open},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::S, Command::Save},
+    Accelerator{AcceleratorModifier::ControlShift, AcceleratorKey::S, Command::SaveAs},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::P, Command::Print},
+    Accelerator{AcceleratorModifier::Control, AcceleratorKey::Q, Command::Exit},
 std::span<const MenuPopup> mainMenu() {
     return popups;
 }

@@ -20,7 +20,23 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-enum class AcceleratorKey { Delete, Insert, Z, Y, Backspace, Plus, Equal, Minus, Zero, Space };
+enum class AcceleratorKey {
+    Delete,
+    Insert,
+    Z,
+    Y,
+    Backspace,
+    Plus,
+    Equal,
+    Minus,
+    Zero,
+    Space,
+    N,
+    O,
+    S,
+    P,
+    Q,
+};
 enum class AcceleratorModifier { None, Shift, Control, ControlShift, Alt };
 
 struct Accelerator {
@@ -32,5 +48,6 @@ struct Accelerator {
 /// The main menu "M_SORVEN", popup by popup, item by item.
 [[nodiscard]] std::span<const MenuPopup> mainMenu();
 /// The accelerator table "#100": the four keys of the Edit commands, those of Undo and Redo,
-/// those of the View commands and Space for Play; no other key sends a command.
+/// those of the View commands, Space for Play and the desktop's keys of the File commands;
+/// no other key sends a command.
 [[nodiscard]] std::span<const Accelerator> accelerators();

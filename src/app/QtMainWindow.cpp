@@ -47,6 +47,16 @@ QKeySequence keySequence(const Accelerator& accelerator) {
             return Qt::Key_0;
         case AcceleratorKey::Space:
             return Qt::Key_Space;
+        case AcceleratorKey::N:
+            return Qt::Key_N;
+        case AcceleratorKey::O:
+            return Qt::Key_O;
+        case AcceleratorKey::S:
+            return Qt::Key_S;
+        case AcceleratorKey::P:
+            return Qt::Key_P;
+        case AcceleratorKey::Q:
+            return Qt::Key_Q;
         }
         return Qt::Key_Delete;
     }();
@@ -118,6 +128,7 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
             QAction* action = menu->addAction(latin1(item.text));
             action->setEnabled(item.initial == MenuItemState::Enabled);
             const Command command = *item.command;
+            action->setVisible(item.initial != MenuItemState::Hidden);
             connect(action, &QAction::triggered, this, [this, command] { run(command); });
             windows.registerMenuItem(static_cast<int>(command), action);
             actions.emplace(command, action);
@@ -163,3 +174,4 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
                         static_cast<std::int16_t>(m_client->height())});
     return QMainWindow::eventFilter(watched, event);
 }
+    m_logic.endSession();

@@ -120,3 +120,8 @@ MeasureGrid MeasureGrid::of(const Melody& melody) {
 bool MeasureGrid::isCut(std::int64_t time) const {
     return std::ranges::binary_search(m_cuts, time);
 }
+
+bool MeasureGrid::cutsAfter(std::int64_t from, std::int64_t upTo) const {
+    const auto next = std::ranges::upper_bound(m_cuts, from);
+    return next != m_cuts.end() && *next <= upTo;
+}

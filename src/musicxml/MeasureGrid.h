@@ -25,6 +25,8 @@ class MeasureGrid {
     [[nodiscard]] bool newSystem(std::size_t measure) const { return m_newSystem[measure]; }
     /// Whether some measure starts or ends at time.
     [[nodiscard]] bool isCut(std::int64_t time) const;
+    /// Whether some measure starts or ends after `from` and at or before `upTo`.
+    [[nodiscard]] bool cutsAfter(std::int64_t from, std::int64_t upTo) const;
     /// The first measure is an upbeat: shorter than the time signature it starts with.
     [[nodiscard]] bool upbeat() const { return m_upbeat; }
 

@@ -115,6 +115,38 @@ bool validBeat(std::int16_t beatKind) {
     return beatKind >= 0 && beatKind < static_cast<std::int16_t>(timeSignatures.size());
 }
 
+/// Whether the chord's notes all have one length, so that they are one group in one voice.
+bool oneLength(const StaffWalk& staff, const WalkChord& chord) {
+    std::int64_t length = 0;
+    for (int i = chord.firstEvent; i <= chord.lastEvent; ++i) {
+        const WalkEvent& event = staff.events[static_cast<std::size_t>(i)];
+        if (event.kind != WalkKind::Note)
+            continue;
+        if (length != 0 && event.length != length)
+            return false;
+        length = event.length;
+    }
+    return true;
+}
+
+std::string_view beamValue(BeamPiece piece) {
+    switch (piece) {
+    case BeamPiece::None:
+        return {};
+    case BeamPiece::Begin:
+        return "begin";
+    case BeamPiece::Continue:
+        return "continue";
+    case BeamPiece::End:
+        return "end";
+    case BeamPiece::ForwardHook:
+        return "forward hook";
+    case BeamPiece::BackwardHook:
+        return "backward hook";
+    }
+    return {};
+}
+
 std::string_view barStyle(std::int16_t barKind) {
     switch (barKind) {
     case Bar::DoubleBar:
@@ -177,6 +209,7 @@ PartMeasures::Mark PartMeasures::stateMark(const WalkEvent& event) {
 
 void PartMeasures::takeStaff(const StaffWalk& staff, StaffQueue& queue) {
     const int width = staff.source->width();
+    const std::vector<ChordBeams> beams = writtenBeams(staff);
     std::vector<Mark> marks;
     int taken = -1;
     for (const WalkEvent& event : staff.events) {
@@ -189,7 +222,8 @@ void PartMeasures::takeStaff(const StaffWalk& staff, StaffQueue& queue) {
             if (event.chord > taken) {
                 taken = event.chord;
                 marks.push_back(stateMark(event));
-                takeChord(staff, static_cast<std::size_t>(event.chord), queue);
+                const auto chord = static_cast<std::size_t>(event.chord);
+                takeChord(staff, chord, beams[chord], queue);
             }
             break;
         case WalkKind::Clef: {
@@ -297,8 +331,11 @@ std::vector<PartMeasures::Group> PartMeasures::chordGroups(const StaffWalk& staf
 // them and holds the chord's time, and a rest sounds nothing. If that is not enough, its
 // shortest notes from the fourth length on are one chord in voice 4 for the shortest length,
 // the longer ones going on, tied, until each has its own length: a reader joins the ties.
-void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex, StaffQueue& queue) {
+void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex,
+                             const ChordBeams& beams, StaffQueue& queue) {
     std::vector<Group> groups = chordGroups(staff, chordIndex);
+    if (groups.size() == 1)
+        groups.front().beams = beams;
     for (std::size_t i = groups.size(); i-- > 1 && groups.size() > voicesPerStaff;) {
         if (groups[i].rest)
             groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
@@ -324,6 +361,39 @@ void PartMeasures::takeChord(const StaffWalk& staff, std::size_t chordIndex, Sta
         reached = groups[shortest].length;
         queue.groups.push_back(std::move(step));
     }
+}
+
+// A group is cut where a measure starts, so that no beam runs on into the next measure, and
+// where a chord is cut into tied notes, which leaves that chord out; so is a chord of several
+// lengths, which stands in several voices. A piece of one chord keeps its flag.
+std::vector<PartMeasures::ChordBeams> PartMeasures::writtenBeams(const StaffWalk& staff) const {
+    std::vector<ChordBeams> beams(staff.chords.size());
+    const auto keep = [&](BeamGroup& piece) {
+        if (piece.chords.size() >= 2) {
+            setBeamPieces(piece);
+            for (const BeamedChord& chord : piece.chords)
+                beams[static_cast<std::size_t>(chord.chord)] = chord.pieces;
+        }
+        piece.chords.clear();
+    };
+    for (const BeamGroup& group : beamGroups(staff)) {
+        BeamGroup piece;
+        for (const BeamedChord& beamed : group.chords) {
+            const WalkChord& chord = staff.chords[static_cast<std::size_t>(beamed.chord)];
+            if (!piece.chords.empty() &&
+                m_grid.cutsAfter(
+                    staff.chords[static_cast<std::size_t>(piece.chords.back().chord)].onset,
+                    chord.onset))
+                keep(piece);
+            if (m_grid.cutsAfter(chord.onset, chord.end - 1) || !oneLength(staff, chord)) {
+                keep(piece);
+                continue;
+            }
+            piece.chords.push_back({.chord = beamed.chord, .levels = beamed.levels, .pieces = {}});
+        }
+        keep(piece);
+    }
+    return beams;
 }
 
 void PartMeasures::takeHairpins(const StaffWalk& staff, std::vector<Mark>& marks) {
@@ -725,6 +795,9 @@ void PartMeasures::writeNote(std::size_t staff, const Group& group, const Member
     if (!accidental.empty() && from == member.onset)
         m_xml.element("accidental", accidental);
     m_xml.element("staff", std::to_string(staff + 1));
+    // A chord's beams stand on its first note, as readers look for them.
+    if (!inChord && whole)
+        writeBeams(group.beams);
     if (tieStop || tieStart) {
         m_xml.open("notations");
         if (tieStop)
@@ -759,6 +832,13 @@ void PartMeasures::writePitch(const Pitch& pitch, std::string_view& accidental) 
         m_xml.element("alter", std::to_string(alter));
     m_xml.element("octave", std::to_string(octave));
     m_xml.close();
+}
+
+void PartMeasures::writeBeams(const ChordBeams& beams) {
+    for (std::size_t level = 0; level < beams.size(); ++level) {
+        if (beams[level] != BeamPiece::None)
+            m_xml.element("beam", beamValue(beams[level]), {{"number", std::to_string(level + 1)}});
+    }
 }
 
 void PartMeasures::moveTo(std::int64_t time, std::size_t staff, int voice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "walk/BeamGroups.h"
 #include "walk/Pitch.h"
 #include "walk/WalkEvent.h"
 
@@ -33,7 +34,9 @@ struct SystemWalk;
 /// the rests that voice 1 outlasts, then writes its shortest notes as one chord in voice 4,
 /// the longer ones going on tied. A group that crosses a measure's end is split there, its
 /// notes tied. Clef, key and time signature are written where they change, those at a
-/// measure's start in its one attributes element.
+/// measure's start in its one attributes element. The walk's beam groups are written on the
+/// first note of each chord, each group ending where a measure starts; a chord that a
+/// measure's end cuts, or whose notes have several lengths, takes no beam.
 class PartMeasures {
   public:
     /// Called with the writer inside the first measure, after its attributes: the tempo.
@@ -48,6 +51,8 @@ class PartMeasures {
     void write(const Opening& opening, const MeasureDone& measureDone);
 
   private:
+    using ChordBeams = std::array<BeamPiece, BeamLevels>;
+
     /// A note or rest of a group: what its symbol shows, and when the written note starts and
     /// ends, which a group of the packed fourth voice holds only a piece of.
     struct Member {
@@ -66,6 +71,8 @@ class PartMeasures {
         /// 0 for voice 1, the longest group of its x; at most 3.
         int slot = 0;
         std::vector<Member> members;
+        /// What each beam line does at the chord; None on every line for a chord in no beam.
+        ChordBeams beams{};
 
         [[nodiscard]] std::int64_t end() const { return onset + length; }
     };
@@ -109,7 +116,10 @@ class PartMeasures {
     [[nodiscard]] static Mark stateMark(const WalkEvent& event);
     void take(const SystemWalk& system);
     void takeStaff(const StaffWalk& staff, StaffQueue& queue);
-    void takeChord(const StaffWalk& staff, std::size_t chord, StaffQueue& queue);
+    void takeChord(const StaffWalk& staff, std::size_t chord, const ChordBeams& beams,
+                   StaffQueue& queue);
+    /// The beams of each of the staff's chords as the file gives them.
+    [[nodiscard]] std::vector<ChordBeams> writtenBeams(const StaffWalk& staff) const;
     /// The groups of a chord, longest first.
     [[nodiscard]] std::vector<Group> chordGroups(const StaffWalk& staff, std::size_t chord);
     void takeHairpins(const StaffWalk& staff, std::vector<Mark>& marks);
@@ -138,6 +148,7 @@ class PartMeasures {
     void writeNote(std::size_t staff, const Group& group, const Member& member, bool inChord,
                    std::int64_t from, std::int64_t to, bool whole);
     void writePitch(const Pitch& pitch, std::string_view& accidental);
+    void writeBeams(const ChordBeams& beams);
     /// Moves the writer's time in the measure to `time` in voice, backing up or going forward.
     void moveTo(std::int64_t time, std::size_t staff, int voice);
     [[nodiscard]] static int voiceOf(std::size_t staff, int slot);

@@ -10,7 +10,8 @@
 
 /// Whether an invalidated window is cleared to its background before it is painted.
 enum class Erase { No, Yes };
-enum class MenuItemState { Enabled, Grayed };
+/// Hidden: the item is not in its menu at all, as a slot of the recent files that is empty.
+enum class MenuItemState { Enabled, Grayed, Hidden };
 
 /// The edit window's scroll position or range, in scroll units (80 pixels horizontally,
 /// 20 vertically).
@@ -54,9 +55,10 @@ class WindowHost {
     /// that a scroll has moved away from where they were drawn.
     virtual void dropXorRectangles(Window window) = 0;
 
-    /// Enables or grays the main menu's item with that command number.
+    /// Enables, grays or hides the main menu's item with that command number.
     virtual void setMenuItem(int command, MenuItemState state) = 0;
-    /// Gives the item a new text, in the menu table's form ("&Undo Erase\tCtrl+Z").
+    /// Gives the item a new text, in the menu table's form ("&Undo Erase\tCtrl+Z"), UTF-8, as
+    /// the names of files in it are.
     virtual void setMenuItemText(int command, std::string_view text) = 0;
 
     /// The scroll range of a scrolling window (the edit window); positions run from 0 to

@@ -60,29 +60,6 @@ bool plainEighths(const StaffWalk& staff, const Run& run, std::int64_t beatLengt
            second.onset == first.end && run.chords[0].levels == 1 && run.chords[1].levels == 1;
 }
 
-/// Per beam line, whether the chord takes it, and where it runs from and to.
-void setPieces(BeamGroup& group) {
-    auto& chords = group.chords;
-    for (std::size_t level = 0; level < BeamLevels; ++level) {
-        const auto has = [&](std::size_t k) { return chords[k].levels > int(level); };
-        for (std::size_t k = 0; k < chords.size(); ++k) {
-            if (!has(k))
-                continue;
-            const bool before = k > 0 && has(k - 1);
-            const bool after = k + 1 < chords.size() && has(k + 1);
-            BeamPiece& piece = chords[k].pieces[level];
-            if (before && after)
-                piece = BeamPiece::Continue;
-            else if (before)
-                piece = BeamPiece::End;
-            else if (after)
-                piece = BeamPiece::Begin;
-            else
-                piece = k == 0 ? BeamPiece::ForwardHook : BeamPiece::BackwardHook;
-        }
-    }
-}
-
 } // namespace
 
 int flagsOf(std::int16_t duration) {
@@ -109,6 +86,28 @@ std::int64_t beamBeat(std::int16_t beatKind) {
         return 3 * Eighth;
     default:
         return Quarter;
+    }
+}
+
+void setBeamPieces(BeamGroup& group) {
+    auto& chords = group.chords;
+    for (std::size_t level = 0; level < BeamLevels; ++level) {
+        const auto has = [&](std::size_t k) { return chords[k].levels > int(level); };
+        for (std::size_t k = 0; k < chords.size(); ++k) {
+            if (!has(k))
+                continue;
+            const bool before = k > 0 && has(k - 1);
+            const bool after = k + 1 < chords.size() && has(k + 1);
+            BeamPiece& piece = chords[k].pieces[level];
+            if (before && after)
+                piece = BeamPiece::Continue;
+            else if (before)
+                piece = BeamPiece::End;
+            else if (after)
+                piece = BeamPiece::Begin;
+            else
+                piece = k == 0 ? BeamPiece::ForwardHook : BeamPiece::BackwardHook;
+        }
     }
 }
 
@@ -172,7 +171,7 @@ std::vector<BeamGroup> beamGroups(const StaffWalk& staff) {
         }
         if (group.chords.size() < 2)
             continue;
-        setPieces(group);
+        setBeamPieces(group);
         groups.push_back(std::move(group));
     }
     return groups;

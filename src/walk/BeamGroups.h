@@ -58,3 +58,7 @@ struct BeamGroup {
 /// chord that runs past its beat's end ends a group; a chord alone in its beat is in no group
 /// and keeps its flag.
 [[nodiscard]] std::vector<BeamGroup> beamGroups(const StaffWalk& staff);
+
+/// Sets what each beam line does at each chord of the group from the levels of the chords
+/// beside it, as `beamGroups` does; for a group cut out of a longer one.
+void setBeamPieces(BeamGroup& group);

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "ScopedVariable.h"
 #include "TemporaryDirectory.h"
+#include "app/RecoveryStore.h"
 #include "model/Melody.h"
 #include "platform/AtomicFile.h"
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -250,4 +253,36 @@ TEST(CommandLineTest, AnExportThatRunsOutOfMemoryNamesItsFileAndKeepsTheOldOne) 
     EXPECT_EQ(err.str(), "sorven: " + output + ": Cannot allocate memory\n");
     EXPECT_EQ(contents(output), "old");
     EXPECT_EQ(fileNames(directory.path()), std::vector<std::string>{"out.big"});
+}
+
+// The listing asks nothing and changes nothing: what it lists is still there afterwards.
+TEST(CommandLineTest, RecoverListsTheRecoveryFilesOfTheStateFolder) {
+    TemporaryDirectory state;
+    const ScopedVariable scratch("XDG_STATE_HOME", state.path().string());
+    const std::filesystem::path folder = state.path() / "sorven" / "recovery";
+    const Outcome none = run({"--recover"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "No melody is kept for recovery in " + folder.string() + ".\n");
+
+    const RecoveryStore store(folder);
+    const int running = static_cast<int>(::getpid());
+    const std::vector<std::uint8_t> melody = fileBytes(fixture);
+    ASSERT_FALSE(store.writeRecord({.id = "1-1", .time = 100, .processId = 999999999}));
+    ASSERT_FALSE(store.writeMelody("1-1", melody));
+    ASSERT_FALSE(store.writeRecord(
+        {.id = "2-2", .originalPath = "/m/tune.SRN", .time = 200, .processId = running}));
+    ASSERT_FALSE(store.writeMelody("2-2", melody));
+    ASSERT_FALSE(store.writeMelody("3-3", melody));
+    const Outcome listed = run({"--recover"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out, store.melodyPath("3-3").string() +
+                              "\n    damaged: its record cannot be read\n" +
+                              store.melodyPath("1-1").string() +
+                              "\n    an untitled melody, kept at " + recoveryTimeText(100) +
+                              " by process 999999999, ended\n" + store.melodyPath("2-2").string() +
+                              "\n    /m/tune.SRN, kept at " + recoveryTimeText(200) +
+                              " by process " + std::to_string(running) + ", still running\n");
+    EXPECT_EQ(store.list().size(), 3u);
+    EXPECT_NE(run({"--help"}).out.find("sorven --recover"), std::string::npos);
+    EXPECT_EQ(run({"--recover", "more"}).status, 2);
 }

@@ -78,7 +78,7 @@ TEST_F(EditingTest, TheMouseWritesABlockThatIsCutPastedAndSaved) {
     EXPECT_EQ(symbolXs(melody), pasted);
 
     scripted.queueFile(directory / "block");
-    choose("Save &as...");
+    choose("Save &as...\tCtrl+Shift+S");
     const std::vector<std::uint8_t> bytes = fileBytes(directory / "block.SRN");
     Melody reread;
     ByteCursor in(bytes);

@@ -36,6 +36,6 @@ void MainWindowFixture::choose(std::string_view text) const {
 
 void MainWindowFixture::newMelody() {
     scripted.queueDialogResult(496);
-    choose("&New...");
+    choose("&New...\tCtrl+N");
     ASSERT_TRUE(melody.melodyOpen());
 }

@@ -330,11 +330,17 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
         }
         return states;
     };
+    // This window keeps no list of recent files: their four slots stay hidden.
+    const auto recent = [](int command) {
+        return command >= int(Command::RecentFile1) && command <= int(Command::RecentFile4);
+    };
     window.UpdateMenu();
     for (const auto& [command, state] : menuStates()) {
         SCOPED_TRACE(command);
         const bool always = command == 1 || command == 2 || command == 6 || command == 81;
-        EXPECT_EQ(state, always ? MenuItemState::Enabled : MenuItemState::Grayed);
+        EXPECT_EQ(state, recent(command) ? MenuItemState::Hidden
+                         : always        ? MenuItemState::Enabled
+                                         : MenuItemState::Grayed);
     }
     host.queueDialogResult(496);
     window.CmNew();
@@ -346,10 +352,13 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
         const bool smaller =
             command == int(Command::ZoomOut) || command == int(Command::ActualSize);
         const bool unprovided = command == int(Command::Play) || command == int(Command::CreateWav);
-        EXPECT_EQ(state, history || smaller || unprovided ? MenuItemState::Grayed
-                                                          : MenuItemState::Enabled);
+        if (recent(command))
+            EXPECT_EQ(state, MenuItemState::Hidden);
+        else
+            EXPECT_EQ(state, history || smaller || unprovided ? MenuItemState::Grayed
+                                                              : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 31u);
+    EXPECT_EQ(menuStates().size(), 35u);
 }
 
 TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {

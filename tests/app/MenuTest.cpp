@@ -118,3 +118,64 @@ TEST(MenuTest, EachFileCommandHasItsOwnLetter) {
         EXPECT_EQ(picked, std::vector<Command>{row.command});
     }
 }
+
+namespace {
+
+/// The menu item of the command, in any popup.
+const MenuItem* itemOf(Command command) {
+    for (const MenuPopup& popup : mainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            if (item.command == command)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Command> commandsOfKey(AcceleratorModifier modifier, AcceleratorKey key) {
+    std::vector<Command> commands;
+    for (const Accelerator& accelerator : accelerators()) {
+        if (accelerator.modifier == modifier && accelerator.key == key)
+            commands.push_back(accelerator.command);
+    }
+    return commands;
+}
+
+} // namespace
+
+// The desktop's keys of the File commands come beside the menu's own four, each with its hint
+// after the tab; Exit keeps the menu's own text.
+TEST(MenuTest, EachKeySendsOneCommandWhoseItemShowsItsHint) {
+    using enum AcceleratorModifier;
+    struct Row {
+        const char* name;
+        AcceleratorModifier modifier;
+        AcceleratorKey key;
+        Command command;
+        std::string_view text;
+    };
+    const Row rows[] = {
+        {"Ctrl+N", Control, AcceleratorKey::N, Command::New, "&New...\tCtrl+N"},
+        {"Ctrl+O", Control, AcceleratorKey::O, Command::Open, "&Open...\tCtrl+O"},
+        {"Ctrl+S", Control, AcceleratorKey::S, Command::Save, "&Save\tCtrl+S"},
+        {"Ctrl+Shift+S", ControlShift, AcceleratorKey::S, Command::SaveAs,
+         "Save &as...\tCtrl+Shift+S"},
+        {"Ctrl+P", Control, AcceleratorKey::P, Command::Print, "&Print\tCtrl+P"},
+        {"Ctrl+Q", Control, AcceleratorKey::Q, Command::Exit, "E&xit\tCtrl+X"},
+        {"Shift+Del", Shift, AcceleratorKey::Delete, Command::Cut, "Cu&t\tShift+Del"},
+        {"Ctrl+Ins", Control, AcceleratorKey::Insert, Command::Copy, "&Copy\tCtrl+Ins"},
+        {"Shift+Ins", Shift, AcceleratorKey::Insert, Command::Paste, "&Paste\tShift+Ins"},
+        {"Ctrl+Del", Control, AcceleratorKey::Delete, Command::Delete, "&Delete\tDel"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(commandsOfKey(row.modifier, row.key), std::vector<Command>{row.command});
+        const MenuItem* item = itemOf(row.command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text, row.text);
+    }
+    // Neither the letters without Ctrl nor Ctrl+X send anything: Ctrl+X is only Exit's text.
+    EXPECT_TRUE(commandsOfKey(None, AcceleratorKey::N).empty());
+    EXPECT_TRUE(commandsOfKey(Control, AcceleratorKey::Y) == std::vector<Command>{Command::Redo});
+    EXPECT_EQ(accelerators().size(), 19u);
+}

@@ -64,25 +64,30 @@ TEST_F(QtMainWindowTest, TheMenuIsTheTableAndOnlyTheAcceleratorsAreKeys) {
             EXPECT_EQ(text(action->text()), item.text);
             EXPECT_TRUE(action->shortcut().isEmpty()) << item.text;
             EXPECT_EQ(action->isEnabled(), item.initial == MenuItemState::Enabled) << item.text;
+            EXPECT_EQ(action->isVisible(), item.initial != MenuItemState::Hidden) << item.text;
         }
     }
     std::set<std::string> keys;
     for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
         keys.insert(text(shortcut->key().toString()));
-    EXPECT_EQ(keys, (std::set<std::string>{"Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del",
-                                           "Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z",
-                                           "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "Space"}));
+    EXPECT_EQ(keys, (std::set<std::string>{
+                        "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+Del", "Ctrl+Z", "Alt+Backspace",
+                        "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "Space",
+                        "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+Q"}));
     EXPECT_EQ(text(window.windowTitle()), "SORVEN");
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
 TEST_F(QtMainWindowTest, NewEnablesTheMenuAndAFileIsSavedAndOpenedAgain) {
-    EXPECT_FALSE(menuItem("&Save")->isEnabled());
+    EXPECT_FALSE(menuItem("&Save\tCtrl+S")->isEnabled());
     EXPECT_FALSE(menuItem("Key Signature")->isEnabled());
-    EXPECT_TRUE(menuItem("&Open...")->isEnabled());
+    EXPECT_TRUE(menuItem("&Open...\tCtrl+O")->isEnabled());
     newMelody();
     for (const QAction* popup : window.menuBar()->actions()) {
         for (const QAction* item : popup->menu()->actions()) {
+            // The slots of the recent files are hidden: this window keeps no list.
+            if (!item->isVisible())
+                continue;
             // A new melody has nothing to undo or redo yet, and the zoom is at 100 %.
             const bool history =
                 item->text().startsWith("&Undo") || item->text().startsWith("&Redo");
@@ -96,21 +101,21 @@ TEST_F(QtMainWindowTest, NewEnablesTheMenuAndAFileIsSavedAndOpenedAgain) {
     melody.parts().at(0).staves().insertAt(std::make_unique<Staff>(65, 496), 0);
     melody.setModified(true);
     scripted.queueFile(directory / "song");
-    choose("Save &as...");
+    choose("Save &as...\tCtrl+Shift+S");
     EXPECT_FALSE(melody.modified());
     EXPECT_EQ(text(window.windowTitle()), "SORVEN song");
     const std::vector<std::uint8_t> saved = fileBytes(directory / "song.SRN");
     EXPECT_EQ(saved, written(melody));
 
     scripted.queueDialogResult(880);
-    choose("&New...");
+    choose("&New...\tCtrl+N");
     EXPECT_EQ(melody.parts().at(0).staves().count(), 0);
     scripted.queueFile(directory / "song.SRN");
-    choose("&Open...");
+    choose("&Open...\tCtrl+O");
     EXPECT_EQ(written(melody), saved);
     EXPECT_EQ(melody.parts().at(0).staves().count(), 1);
     EXPECT_EQ(text(window.windowTitle()), "SORVEN song");
-    EXPECT_TRUE(menuItem("&Save")->isEnabled());
+    EXPECT_TRUE(menuItem("&Save\tCtrl+S")->isEnabled());
 }
 
 TEST_F(QtMainWindowTest, AcceleratorsActOnlyWhileTheirMenuItemIsEnabled) {
@@ -279,7 +284,7 @@ TEST_F(QtMainWindowTest, ClosingAsksAboutAChangedMelody) {
 TEST_F(QtMainWindowTest, AtTwoDevicePixelsToAPixelTheWindowDrawsAsTheScaleTwoExport) {
     const std::string score = SORVEN_SCORE_TEST_DATA "/every-kind.SRN";
     scripted.queueFile(score);
-    choose("&Open...");
+    choose("&Open...\tCtrl+O");
     QWidget* client = window.editWindow().viewport();
     QImage shown(client->size() * 2, QImage::Format_RGB32);
     shown.setDevicePixelRatio(2);

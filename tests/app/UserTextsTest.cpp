@@ -47,11 +47,11 @@ struct Shown {
 
 const Shown userTexts[] = {
     {"menu", "&File"},
-    {"menu", "&New..."},
-    {"menu", "&Open..."},
-    {"menu", "&Save"},
-    {"menu", "Save &as..."},
-    {"menu", "&Print"},
+    {"menu", "&New...\tCtrl+N"},
+    {"menu", "&Open...\tCtrl+O"},
+    {"menu", "&Save\tCtrl+S"},
+    {"menu", "Save &as...\tCtrl+Shift+S"},
+    {"menu", "&Print\tCtrl+P"},
     {"menu", "P&rinter Setup..."},
     {"menu", "&Create MIDI..."},
     {"menu", "&Midi Setup..."},
@@ -214,19 +214,19 @@ class UserTextsTest : public MainWindowFixture {
         newMelody();
         melody.setModified(true);
         scripted.queueAnswer(Answer::Cancel);
-        choose("&New...");
+        choose("&New...\tCtrl+N");
         melody.setModified(false);
         scripted.queueFile(directory / "missing.SRN");
-        choose("&Open...");
+        choose("&Open...\tCtrl+O");
         directory.write("taken.SRN", "not a score");
         scripted.queueFile(directory / "taken.SRN");
         scripted.queueAnswer(Answer::No);
         newMelody();
-        choose("Save &as...");
+        choose("Save &as...\tCtrl+Shift+S");
         melody.setScoreDisplay(ScoreDisplay::Score);
         window.logic().editWindow().WMLButtonDown({10, 10}, {});
         scripted.queueFile(directory / "taken.SRN");
-        choose("&Open...");
+        choose("&Open...\tCtrl+O");
         raiseEditingMessages();
         raisePartsLayoutMessages();
         raisePageLayoutMessages();

@@ -159,6 +159,7 @@ class Session:
             "DISPLAY": f":{number}",
             "XDG_RUNTIME_DIR": str(runtime),
             "XDG_CONFIG_HOME": str(self.home / "config"),
+            "XDG_STATE_HOME": str(self.home / "state"),
             "LANG": "C.UTF-8",
             "QT_QPA_PLATFORM": "xcb",
         }

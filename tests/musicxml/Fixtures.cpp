@@ -143,6 +143,25 @@ void moreLengthsThanVoices(Melody& melody) {
         .add(symbol<Note>(100, 21, 64, 0));
 }
 
+// In 3/4 each beat has its own beam, where the importer's own rule would join them: a chord of
+// eighths, sixteenths beside an eighth, a dotted eighth with its sixteenth's hook.
+void beamsByTheBeat(Melody& melody) {
+    MelodyBuilder builder(melody);
+    builder.part().staff().add(symbol<Clef>(Clef::Treble, 0, 0)).add(symbol<Beat>(40, 5));
+    builder.add(symbol<Note>(60, 12, 32, 0))
+        .add(symbol<Note>(60, 18, 32, 0))
+        .add(symbol<Note>(80, 15, 32, 0))
+        .add(symbol<Note>(100, 12, 16, 0))
+        .add(symbol<Note>(110, 9, 16, 0))
+        .add(symbol<Note>(120, 6, 32, 0))
+        .add(symbol<Note>(140, 18, 32, 1))
+        .add(symbol<Note>(160, 21, 16, 0))
+        .add(symbol<Bar>(180, Bar::SingleBar));
+    for (const int x : {200, 220, 240, 260})
+        builder.add(symbol<Note>(x, 24, 32, 0));
+    builder.add(symbol<Note>(280, 12, 64, 0));
+}
+
 const ReaderFixture fixtures[] = {
     {"a grand staff keeps its lower clef and its time changes at a line start",
      grandStaffWithTimes,
@@ -169,6 +188,13 @@ const ReaderFixture fixtures[] = {
     {"more lengths at one x than a staff has voices keep every note",
      moreLengthsThanVoices,
      {"P1 0.00 key 0", "P1 0.00 staff 1 clef G", "P1 0.00 staff 2 clef F"}},
+    {"beams stay by the beat of 3/4, with their sixteenths and hooks",
+     beamsByTheBeat,
+     {"P1 0.00 key 0", "P1 0.00 time 3/4", "P1 0.00 clef G", "P1 0.00 beam 1 begin",
+      "P1 0.50 beam 1 end", "P1 1.00 beam 1 begin", "P1 1.00 beam 2 begin",
+      "P1 1.25 beam 1 continue", "P1 1.25 beam 2 end", "P1 1.50 beam 1 end", "P1 2.00 beam 1 begin",
+      "P1 2.75 beam 1 end", "P1 2.75 beam 2 backward hook", "P1 3.00 beam 1 begin",
+      "P1 3.50 beam 1 end", "P1 4.00 beam 1 begin", "P1 4.50 beam 1 end"}},
     {"new systems restate no clef and no key",
      systemsRestatingNothing,
      {"P1 0.00 key -2", "P1 0.00 clef F", "P1 2.00 new-system", "P1 4.00 new-system"}},
@@ -333,6 +359,12 @@ std::vector<std::string> marksOf(const std::string& musicXml) {
                         previousOnset = time;
                         time += duration;
                     }
+                    // On every note, so that beams a reader repeats on a chord's notes show.
+                    for (QDomElement beam = e.firstChildElement("beam"); !beam.isNull();
+                         beam = beam.nextSiblingElement("beam"))
+                        mark(previousOnset, "",
+                             "beam " + beam.attribute("number").toStdString() + " " +
+                                 beam.text().trimmed().toStdString());
                 } else if (tag == "backup") {
                     time -= duration;
                 } else if (tag == "forward") {

@@ -12,14 +12,14 @@ class Melody;
 struct ReaderFixture {
     const char* name;
     std::function<void(Melody&)> build;
-    /// Clefs, keys, times, hairpin ends and new systems, in the reader's own file.
+    /// Clefs, keys, times, hairpin ends, new systems and beams, in the reader's own file.
     std::vector<std::string> marks;
 };
 
 /// One fixture for each shape that readers misread: a grand staff's attributes, an upbeat,
 /// notes of different lengths and rests at one x, more hairpins than the format numbers, a
-/// hairpin that ends inside a held note, more lengths at one x than a staff has voices, and
-/// systems that restate nothing.
+/// hairpin that ends inside a held note, more lengths at one x than a staff has voices, beams
+/// by the beat, and systems that restate nothing.
 [[nodiscard]] std::span<const ReaderFixture> readerFixtures();
 
 /// Two parts, the first a grand staff in D major with accidentals, a natural that the bar
@@ -32,7 +32,8 @@ void buildRichMelody(Melody& melody);
 /// the same seed.
 void buildRandomMelody(Melody& melody, unsigned seed);
 
-/// The clefs, keys, times, hairpin ends and system starts of a MusicXML text, one line each
-/// with its part, its time in quarter notes and the staff it names, in the file's order:
-/// "P1 2.50 staff 1 wedge stop". Times follow the notes, backups, forwards and offsets.
+/// The clefs, keys, times, hairpin ends, system starts and notes' beams of a MusicXML text, one
+/// line each with its part, its time in quarter notes and the staff it names, in the file's
+/// order: "P1 2.50 staff 1 wedge stop", "P1 0.50 beam 1 end". Times follow the notes, backups,
+/// forwards and offsets.
 [[nodiscard]] std::vector<std::string> marksOf(const std::string& musicXml);

@@ -433,6 +433,112 @@ TEST(MusicXmlExportTest, EachShapeThatReadersNeed) {
     }
 }
 
+/// Each note's beams in the file's order: "1 begin 2 forward hook", "-" for none, a chord's
+/// later notes starting "chord".
+std::vector<std::string> beamsOf(const QDomDocument& document) {
+    std::vector<std::string> found;
+    const QDomNodeList notes = document.elementsByTagName("note");
+    for (int i = 0; i < notes.count(); ++i) {
+        const QDomElement note = notes.item(i).toElement();
+        std::string beams = note.firstChildElement("chord").isNull() ? "" : "chord ";
+        const std::size_t bare = beams.size();
+        for (QDomElement beam = note.firstChildElement("beam"); !beam.isNull();
+             beam = beam.nextSiblingElement("beam"))
+            beams += (beams.size() > bare ? " " : "") + beam.attribute("number").toStdString() +
+                     " " + beam.text().toStdString();
+        found.push_back(beams.size() > bare ? beams : beams + "-");
+    }
+    return found;
+}
+
+struct BeamCase {
+    const char* name;
+    std::function<void(MelodyBuilder&)> build;
+    std::vector<std::string> expected;
+};
+
+/// Eighths (duration 32) on the staff at these x values.
+void eighths(MelodyBuilder& b, std::initializer_list<int> xs) {
+    for (const int x : xs)
+        b.add(make<Note>(x, 12, 32, 0));
+}
+
+/// A part of four eighths in 4/4 that one beam joins, and after it a part of more bar lines
+/// that measures the score: a quarter or a dotted eighth (`firstLength` 64 or 32 with a dot),
+/// its bar line, then a half.
+void fourEighthsCutAt(MelodyBuilder& b, int firstLength, int firstDots) {
+    b.part().staff().add(make<Beat>(40, 7));
+    eighths(b, {60, 80, 100, 120});
+    b.part().staff().add(make<Note>(60, 12, firstLength, firstDots));
+    b.add(make<Bar>(80, Bar::SingleBar)).add(make<Note>(100, 12, 128, 0));
+}
+
+const BeamCase beamCases[] = {
+    {"four eighths in 4/4 are one beam",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 7));
+         eighths(b, {60, 80, 100, 120});
+     },
+     {"1 begin", "1 continue", "1 continue", "1 end"}},
+    {"a chord's beams stand on its first note only",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 3)).add(make<Note>(60, 18, 32, 0));
+         eighths(b, {60, 80});
+     },
+     {"1 begin", "chord -", "1 end"}},
+    {"sixteenths after an eighth take a second beam",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 3));
+         eighths(b, {60});
+         b.add(make<Note>(80, 12, 16, 0)).add(make<Note>(100, 12, 16, 0));
+     },
+     {"1 begin", "1 continue 2 begin", "1 end 2 end"}},
+    {"a sixteenth before a dotted eighth has a forward hook",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 3));
+         b.add(make<Note>(60, 12, 16, 0)).add(make<Note>(80, 12, 32, 1));
+     },
+     {"1 begin 2 forward hook", "1 end"}},
+    {"a note alone in its beat has no beam",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 3));
+         eighths(b, {60});
+         b.add(make<Rest>(80, 32, 0));
+         eighths(b, {100, 120});
+     },
+     {"-", "-", "1 begin", "1 end"}},
+    {"another part's bar line between two chords ends the beam there",
+     [](MelodyBuilder& b) { fourEighthsCutAt(b, 64, 0); },
+     {"1 begin", "1 end", "1 begin", "1 end", "-", "-"}},
+    // The cut at 72 splits the second eighth into two tied sixteenths.
+    {"a chord that another part's bar line cuts leaves the beam",
+     [](MelodyBuilder& b) { fourEighthsCutAt(b, 32, 1); },
+     {"-", "-", "-", "1 begin", "1 end", "-", "-"}},
+    {"a chord of one length in 3/8 is beamed with its neighbours",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 4));
+         eighths(b, {60, 80});
+         b.add(make<Note>(80, 18, 32, 0)).add(make<Note>(100, 12, 16, 0));
+     },
+     {"1 begin", "1 continue", "chord -", "1 end 2 backward hook"}},
+    // The dotted eighth is voice 1 and the eighth voice 2, so no one beam holds the chord.
+    {"a chord of an eighth and a dotted eighth ends the beam in 3/8",
+     [](MelodyBuilder& b) {
+         b.part().staff().add(make<Beat>(40, 4));
+         eighths(b, {60, 80});
+         b.add(make<Note>(80, 18, 32, 1)).add(make<Note>(100, 12, 16, 0));
+     },
+     {"-", "-", "-", "-"}},
+};
+
+TEST(MusicXmlExportTest, BeamsFollowTheGroupsWithinEachMeasure) {
+    for (const BeamCase& row : beamCases) {
+        SCOPED_TRACE(row.name);
+        ExportWarnings warnings;
+        EXPECT_EQ(beamsOf(parsed(exportedMelody(row.build, warnings))), row.expected);
+    }
+}
+
 TEST(MusicXmlExportTest, AnUpbeatIsImplicitAndTheNextMeasureIsTheFirst) {
     ExportWarnings warnings;
     const QDomDocument document = parsed(exportedMelody(
@@ -728,8 +834,8 @@ TEST(MusicXmlExportTest, APlainPathGetsTheTextStreamedIntoTheFile) {
     EXPECT_EQ(std::string(file.begin(), file.end()), text);
 }
 
-/// Every file of the tables above, the reader fixtures, the rich melody and random melodies is
-/// valid against the MusicXML 3.1 schema, which the importer's program carries.
+/// Every file of the tables above (the beams among them), the reader fixtures, the rich melody and
+/// random melodies is valid against the MusicXML 3.1 schema, which the importer's program carries.
 TEST(MusicXmlExportTest, EveryFileIsValidAgainstTheSchema) {
     const TemporaryDirectory directory;
     const CommandOutput extracted =
@@ -748,6 +854,8 @@ TEST(MusicXmlExportTest, EveryFileIsValidAgainstTheSchema) {
     for (const DamagedCase& row : damagedCases)
         keep(exported(row.build, warnings));
     for (const ShapeCase& row : shapeCases)
+        keep(exportedMelody(row.build, warnings));
+    for (const BeamCase& row : beamCases)
         keep(exportedMelody(row.build, warnings));
     for (const ReaderFixture& fixture : readerFixtures()) {
         Melody melody;

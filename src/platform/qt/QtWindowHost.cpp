@@ -134,13 +134,14 @@ void QtWindowHost::setMenuItem(int command, MenuItemState state) {
     if (found == m_menuItems.end() || found->second.isNull())
         return;
     found->second->setEnabled(state == MenuItemState::Enabled);
+    found->second->setVisible(state != MenuItemState::Hidden);
 }
 
 void QtWindowHost::setMenuItemText(int command, std::string_view text) {
     const auto found = m_menuItems.find(command);
     if (found == m_menuItems.end() || found->second.isNull())
         return;
-    found->second->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    found->second->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void QtWindowHost::setScrollRange(Window window, ScrollUnits range) {

@@ -70,8 +70,18 @@ void ScriptedWindowHost::setMenuItemText(int command, std::string_view text) {
 }
 
 void ScriptedWindowHost::setMenuItem(int command, MenuItemState state) {
-    const bool enabled = state == MenuItemState::Enabled;
-    m_log.add(callLine("setMenuItem", command, enabled ? "enabled" : "grayed"));
+    const auto name = [state] {
+        switch (state) {
+        case MenuItemState::Enabled:
+            return "enabled";
+        case MenuItemState::Grayed:
+            return "grayed";
+        case MenuItemState::Hidden:
+            return "hidden";
+        }
+        return "grayed";
+    };
+    m_log.add(callLine("setMenuItem", command, name()));
     m_menuItems[command] = state;
 }
 
