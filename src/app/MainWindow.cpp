@@ -60,8 +60,6 @@ std::unique_ptr<Autosave> makeAutosave(const Document& document, const SessionSe
     return std::make_unique<Autosave>(document, RecoveryStore(session.recoveryDirectory),
                                       AutosaveServices{.clock = *session.clock,
                                                        .timer = *session.autosaveTimer,
-        if (m_autosave)
-            m_autosave->changed();
                                                        .worker = *session.worker,
                                                        .processes = *session.processes});
 }
@@ -116,6 +114,8 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
     m_document.history().setChanged([this] {
         m_playback.stop();
         updateUndoItems();
+        if (m_autosave)
+            m_autosave->changed();
     });
 }
 
@@ -185,23 +185,13 @@ void MainWindow::dispatch(Command command) {
         return CmAbout();
     case Command::Exit:
         return CmExit();
-    }
-}
-
-void MainWindow::CmNew() {
-    m_playback.stop();
-    m_fileCommands.CmNew();
-}
-
-void MainWindow::CmOpen() {
-    m_playback.stop();
     case Command::RecentFile1:
     case Command::RecentFile2:
     case Command::RecentFile3:
     case Command::RecentFile4:
         m_playback.stop();
         return m_fileCommands.openRecentFile(recentFileIndex(command).value_or(0));
-    m_fileCommands.CmOpen();
+    }
 }
 
 void MainWindow::offerRecovery() {
@@ -217,6 +207,16 @@ void MainWindow::endSession() {
         m_autosave->finish();
     if (m_lock)
         m_lock->release();
+}
+
+void MainWindow::CmNew() {
+    m_playback.stop();
+    m_fileCommands.CmNew();
+}
+
+void MainWindow::CmOpen() {
+    m_playback.stop();
+    m_fileCommands.CmOpen();
 }
 
 void MainWindow::CmSave() {
@@ -403,6 +403,23 @@ void MainWindow::UpdateMenu() {
     }
     updateUndoItems();
     updatePlayItem();
+    updateRecentItems();
+}
+
+void MainWindow::updateRecentItems() {
+    WindowHost& windows = m_host.windows();
+    for (std::size_t i = 0; i < recentFileCommands.size(); ++i) {
+        const int command = static_cast<int>(recentFileCommands[i]);
+        if (!m_recentFiles || i >= m_recentFiles->files().size()) {
+            windows.setMenuItem(command, MenuItemState::Hidden);
+            continue;
+        }
+        const std::string name =
+            std::filesystem::path(m_recentFiles->files()[i]).filename().string();
+        windows.setMenuItemText(command,
+                                "&" + std::to_string(i + 1) + " " + withoutMnemonics(name));
+        windows.setMenuItem(command, MenuItemState::Enabled);
+    }
 }
 
 bool MainWindow::provided(Command command) const {
@@ -435,23 +452,6 @@ void MainWindow::updateUndoItems() {
     show(Command::Undo, "&Undo", "Ctrl+Z", history.undoName());
     show(Command::Redo, "&Redo", "Ctrl+Y", history.redoName());
 }
-    updateRecentItems();
-}
-
-void MainWindow::updateRecentItems() {
-    WindowHost& windows = m_host.windows();
-    for (std::size_t i = 0; i < recentFileCommands.size(); ++i) {
-        const int command = static_cast<int>(recentFileCommands[i]);
-        if (!m_recentFiles || i >= m_recentFiles->files().size()) {
-            windows.setMenuItem(command, MenuItemState::Hidden);
-            continue;
-        }
-        const std::string name =
-            std::filesystem::path(m_recentFiles->files()[i]).filename().string();
-        windows.setMenuItemText(command,
-                                "&" + std::to_string(i + 1) + " " + withoutMnemonics(name));
-        windows.setMenuItem(command, MenuItemState::Enabled);
-    }
 
 void MainWindow::WMSize(Size client) {
     WindowHost& windows = m_host.windows();

@@ -132,6 +132,12 @@ class MainWindow {
 
     /// Opens the score file as Open does once its chooser has answered with the path.
     void openFile(const std::string& path) { m_fileCommands.openFile(path); }
+    /// At start-up: offers the recovery files of editors that did not close normally, and
+    /// opens the one the user takes.
+    void offerRecovery();
+    /// A normal exit, after the question that guards unsaved work: the recovery file goes,
+    /// every write of it has ended, and the lock is given up.
+    void endSession();
     /// The question that guards unsaved work, as the file commands ask it.
     [[nodiscard]] bool ConfirmDiscard();
 
@@ -142,24 +148,16 @@ class MainWindow {
     void WMSize(Size client);
 
     [[nodiscard]] const std::string& rememberedName() const { return m_document.name(); }
-    /// At start-up: offers the recovery files of editors that did not close normally, and
-    /// opens the one the user takes.
-    void offerRecovery();
-    /// A normal exit, after the question that guards unsaved work: the recovery file goes,
-    /// every write of it has ended, and the lock is given up.
-    void endSession();
 
     [[nodiscard]] Document& document() { return m_document; }
     [[nodiscard]] EditingState& editingState() { return m_state; }
-    // After the document, which the autosave reads, and before the file commands.
-    std::unique_ptr<Autosave> m_autosave;
-    std::unique_ptr<FileLock> m_lock;
-    std::unique_ptr<RecentFiles> m_recentFiles;
-    SessionServices m_session;
     [[nodiscard]] BlockSelection& blockSelection() { return m_selection; }
     [[nodiscard]] ToolBox& toolBox() { return m_toolBox; }
     [[nodiscard]] StatusBar& statusBar() { return m_statusBar; }
     [[nodiscard]] EditWindow& editWindow() { return m_editWindow; }
+    /// None when the setup gave no services for them.
+    [[nodiscard]] Autosave* autosave() { return m_autosave.get(); }
+    [[nodiscard]] RecentFiles* recentFiles() { return m_recentFiles.get(); }
 
   private:
     /// After undo or redo: no block selected, and the windows and the menu show the melody.
@@ -169,10 +167,9 @@ class MainWindow {
     void zoomTo(Zoom zoom);
     /// "&Play\tSpace", or "&Stop\tSpace" while playing.
     void updatePlayItem();
+    /// "&1 NAME" to "&4 NAME" before Exit, the slots without a file hidden.
+    void updateRecentItems();
     /// Whether the command has what it needs from outside: a player, a WAV export.
-    /// None when the setup gave no services for them.
-    [[nodiscard]] Autosave* autosave() { return m_autosave.get(); }
-    [[nodiscard]] RecentFiles* recentFiles() { return m_recentFiles.get(); }
     [[nodiscard]] bool provided(Command command) const;
 
     Melody& m_melody;
@@ -182,8 +179,6 @@ class MainWindow {
     const std::string m_startDirectory;
     std::unique_ptr<TPrinter> m_printer;
     Document m_document;
-    /// "&1 NAME" to "&4 NAME" before Exit, the slots without a file hidden.
-    void updateRecentItems();
     EditingState m_state;
     BlockSelection m_selection;
     StatusBar m_statusBar;
@@ -191,6 +186,11 @@ class MainWindow {
     ToolBox m_toolBox;
     Palettes m_palettes;
     std::function<void()> m_closeRequest;
+    // After the document, which the autosave reads, and before the file commands.
+    std::unique_ptr<Autosave> m_autosave;
+    std::unique_ptr<FileLock> m_lock;
+    std::unique_ptr<RecentFiles> m_recentFiles;
+    SessionServices m_session;
     FileCommands m_fileCommands;
     // After the edit window, whose marker it moves and which outlives it.
     Playback m_playback;

@@ -94,10 +94,6 @@ constexpr std::array acceleratorTable{
     // Space starts and stops, as in notation editors; a text is typed in its own dialog, which
     // keeps its keys.
     Accelerator{AcceleratorModifier::None, AcceleratorKey::Space, Command::Play},
-};
-
-} // namespace
-
     // The desktop's keys of the File commands, which other programs of the desktop share.
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::N, Command::New},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::O, Command::Open},
@@ -105,6 +101,10 @@ constexpr std::array acceleratorTable{
     Accelerator{AcceleratorModifier::ControlShift, AcceleratorKey::S, Command::SaveAs},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::P, Command::Print},
     Accelerator{AcceleratorModifier::Control, AcceleratorKey::Q, Command::Exit},
+};
+
+} // namespace
+
 std::span<const MenuPopup> mainMenu() {
     return popups;
 }

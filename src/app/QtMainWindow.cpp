@@ -127,8 +127,8 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
             // The text after the tab shows as a key hint only: no item has a shortcut.
             QAction* action = menu->addAction(latin1(item.text));
             action->setEnabled(item.initial == MenuItemState::Enabled);
-            const Command command = *item.command;
             action->setVisible(item.initial != MenuItemState::Hidden);
+            const Command command = *item.command;
             connect(action, &QAction::triggered, this, [this, command] { run(command); });
             windows.registerMenuItem(static_cast<int>(command), action);
             actions.emplace(command, action);
@@ -161,6 +161,7 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     m_logic.stopPlayback();
+    m_logic.endSession();
     // Closing the main window ends the editor, also while palettes are still open: they are
     // windows of their own, which would otherwise keep the application running. A request
     // to quit would not do: it asks every window to close first, and a palette takes its
@@ -174,4 +175,3 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
                         static_cast<std::int16_t>(m_client->height())});
     return QMainWindow::eventFilter(watched, event);
 }
-    m_logic.endSession();
