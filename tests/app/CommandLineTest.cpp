@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "ScopedVariable.h"
+#include "EnvironmentGuard.h"
 #include "TemporaryDirectory.h"
 #include "app/RecoveryStore.h"
 #include "model/Melody.h"
@@ -258,7 +258,7 @@ TEST(CommandLineTest, AnExportThatRunsOutOfMemoryNamesItsFileAndKeepsTheOldOne) 
 // The listing asks nothing and changes nothing: what it lists is still there afterwards.
 TEST(CommandLineTest, RecoverListsTheRecoveryFilesOfTheStateFolder) {
     TemporaryDirectory state;
-    const ScopedVariable scratch("XDG_STATE_HOME", state.path().string());
+    const EnvironmentGuard scratch("XDG_STATE_HOME", state.path().string());
     const std::filesystem::path folder = state.path() / "sorven" / "recovery";
     const Outcome none = run({"--recover"});
     EXPECT_EQ(none.status, 0);

@@ -3,7 +3,7 @@
 #include "app/RecentFiles.h"
 #include "platform/XdgDirectory.h"
 
-#include "ScopedVariable.h"
+#include "EnvironmentGuard.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ std::string fileText(const std::filesystem::path& path) {
 
 TEST(QtSettingsTest, TheRecentFilesAreKeptInAPlainFileAcrossARestart) {
     TemporaryDirectory config;
-    const ScopedVariable scratch("XDG_CONFIG_HOME", config.path().string());
+    const EnvironmentGuard scratch("XDG_CONFIG_HOME", config.path().string());
     const std::vector<std::string> files{"/music/b\xc3\xa9.SRN", "/music/a, b.SRN"};
     {
         QtSettings settings(xdgDirectory(XdgDirectory::Config));

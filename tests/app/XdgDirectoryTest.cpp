@@ -1,6 +1,6 @@
 #include "platform/XdgDirectory.h"
 
-#include "ScopedVariable.h"
+#include "EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@ TEST(XdgDirectoryTest, TheVariableWhenAbsoluteElseTheFolderUnderHome) {
         {"config set", XdgDirectory::Config, "/c", "/c/sorven"},
         {"config unset", XdgDirectory::Config, std::nullopt, "/h/.config/sorven"},
     };
-    const ScopedVariable home("HOME", "/h");
+    const EnvironmentGuard home("HOME", "/h");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const ScopedVariable state("XDG_STATE_HOME",
-                                   row.directory == XdgDirectory::State ? row.variable : "/x");
-        const ScopedVariable config("XDG_CONFIG_HOME",
-                                    row.directory == XdgDirectory::Config ? row.variable : "/x");
+        const EnvironmentGuard state("XDG_STATE_HOME",
+                                     row.directory == XdgDirectory::State ? row.variable : "/x");
+        const EnvironmentGuard config("XDG_CONFIG_HOME",
+                                      row.directory == XdgDirectory::Config ? row.variable : "/x");
         EXPECT_EQ(xdgDirectory(row.directory).string(), row.expected);
     }
 }
