@@ -126,6 +126,10 @@ void FileCommands::openFile(const std::string& path) {
         else if (m_session.lock != nullptr)
             m_session.lock->release();
     }
+    showOpened();
+}
+
+void FileCommands::showOpened() {
     m_selection.Clear();
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
     m_editWindow.UpdateScrollRange();
@@ -189,11 +193,7 @@ void FileCommands::openRecovered(const RecoveryRecord& record, const RecoverySto
         if (m_session.autosave != nullptr)
             m_session.autosave->adopt(record.id);
     }
-    m_selection.Clear();
-    m_host.windows().invalidate(Window::Edit, Erase::Yes);
-    m_editWindow.UpdateScrollRange();
-    m_updateMenu();
-    refreshTitle();
+    showOpened();
 }
 
 void FileCommands::load(const std::string& path) {

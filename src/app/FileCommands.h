@@ -99,6 +99,9 @@ class FileCommands {
     /// A file that cannot be loaded closes the melody; the message says it is not valid
     /// unless the user has been told another reason.
     void onLoadError(LoadErrorMessage message);
+    /// After an open, whatever its outcome: no block selected, and the windows, the menu and
+    /// the title show the melody or its absence.
+    void showOpened();
     /// Whether to open a file that another editor has open: asked only when one has.
     [[nodiscard]] bool mayOpen(const std::string& path);
     /// Opening or saving the file made it the document's: it is locked and listed first.
