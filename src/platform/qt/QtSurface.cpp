@@ -26,6 +26,11 @@
 
 namespace {
 
+// On a page a line is this part of a logical pixel thick: the staff lines are 6 pixels apart,
+// and engravers draw them about an eighth of that space thick. At 300 dpi that is 3 dots for
+// staff lines, ledger lines and stems alike, where one dot more would make them too heavy.
+constexpr double PageLineWidth = 0.75;
+
 QColor qtColour(Colour colour) {
     switch (colour) {
     case Colour::Black:
@@ -270,37 +275,61 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
         m_painter.restore();
         return;
     }
+    if (!m_hasRasterOps) {
+        pageLine(m_position.toPoint(), end.toPoint());
+        m_position = end;
+        return;
+    }
     const QPoint from = m_toDevice.map(m_position).toPoint();
     const QPoint to = m_toDevice.map(end).toPoint();
     m_position = end;
     m_painter.save();
     enterDevicePixels();
-    if (!m_hasRasterOps && from.x() != to.x() && from.y() != to.y())
-        // On PDF and printer pages a line stays one line, however far the scale stretches it.
-        m_painter.drawLine(from, to);
+    pixelLine(from, to);
+    m_painter.restore();
+}
+
+void QtSurface::pageLine(QPoint from, QPoint to) {
+    if (from == to)
+        return;
+    const double weight = pageLineWeight();
+    // Centred on the logical pixels' middles, where the pictures scaled to the page put them.
+    const QPointF centre(0.5, 0.5);
+    m_painter.save();
+    enterDevicePixels();
+    if (from.x() != to.x() && from.y() != to.y()) {
+        // A slanted line stays one line, however far the scale stretches it.
+        m_painter.setPen(QPen(Qt::black, weight, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(m_toDevice.map(QPointF(from) + centre),
+                           m_toDevice.map(QPointF(to) + centre));
+        m_painter.restore();
+        return;
+    }
+    const auto [start, stop] = halfOpen(from, to);
+    const QPointF middle = m_toDevice.map(QPointF(start) + centre);
+    QRectF device;
+    if (from.y() == to.y())
+        device = QRectF(deviceX(start.x()), qRound(middle.y() - weight / 2),
+                        deviceX(stop.x()) - deviceX(start.x()), weight);
     else
-        pixelLine(from, to);
+        device = QRectF(qRound(middle.x() - weight / 2), deviceY(start.y()), weight,
+                        deviceY(stop.y()) - deviceY(start.y()));
+    m_painter.fillRect(device, Qt::black);
     m_painter.restore();
 }
 
 void QtSurface::weightedLine(QPoint from, QPoint to) {
     if (from == to)
         return;
-    // The logical pixels from `from` up to but not including `to`, as a half-open range.
-    const auto range = [](int start, int end) {
-        return start < end ? std::pair(start, end) : std::pair(end + 1, start + 1);
-    };
     const int weight = lineWeight();
+    const auto [start, stop] = halfOpen(from, to);
     QRect device;
-    if (from.y() == to.y()) {
-        const auto [left, right] = range(from.x(), to.x());
-        device = QRect(QPoint(deviceX(left), deviceY(from.y())),
-                       QSize(deviceX(right) - deviceX(left), weight));
-    } else {
-        const auto [top, bottom] = range(from.y(), to.y());
-        device = QRect(QPoint(deviceX(from.x()), deviceY(top)),
-                       QSize(weight, deviceY(bottom) - deviceY(top)));
-    }
+    if (from.y() == to.y())
+        device = QRect(QPoint(deviceX(start.x()), deviceY(from.y())),
+                       QSize(deviceX(stop.x()) - deviceX(start.x()), weight));
+    else
+        device = QRect(QPoint(deviceX(from.x()), deviceY(start.y())),
+                       QSize(weight, deviceY(stop.y()) - deviceY(start.y())));
     enterDevicePixels();
     m_painter.fillRect(device, Qt::black);
     m_painter.setTransform(m_toDevice * devicePixels());
@@ -458,6 +487,22 @@ int QtSurface::deviceX(int x) const {
 
 int QtSurface::deviceY(int y) const {
     return qRound(m_toDevice.map(QPointF(0, y)).y());
+}
+
+std::pair<QPoint, QPoint> QtSurface::halfOpen(QPoint from, QPoint to) {
+    const auto range = [](int start, int end) {
+        return start < end ? std::pair(start, end) : std::pair(end + 1, start + 1);
+    };
+    const auto [left, right] =
+        from.y() == to.y() ? range(from.x(), to.x()) : std::pair(from.x(), from.x() + 1);
+    const auto [top, bottom] =
+        from.y() == to.y() ? std::pair(from.y(), from.y() + 1) : range(from.y(), to.y());
+    return {QPoint(left, top), QPoint(right, bottom)};
+}
+
+double QtSurface::pageLineWeight() const {
+    const double scale = std::min(std::abs(m_toDevice.m11()), std::abs(m_toDevice.m22()));
+    return std::max(1.0, std::round(PageLineWidth * scale));
 }
 
 int QtSurface::lineWeight() const {

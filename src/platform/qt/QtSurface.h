@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QTransform>
 
+#include <utility>
+
 class QPainter;
 
 /// The drawing surface on a QPainter: a widget being painted, an image, a printer page or
@@ -23,7 +25,9 @@ class QPainter;
 /// the 1x pictures pixel for pixel.
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
-/// size: only positions are scaled, as with the printer's stock pen and font. Under setZoom
+/// size: only positions are scaled, as with the printer's stock pen and font; but on PDF and
+/// printer pages a line is three quarters of a logical pixel thick, at least one dot, so that
+/// staff lines, ledger lines and stems read at the page's resolution. Under setZoom
 /// and on a device of several pixels to a pixel (a high-density screen, an image with a pixel
 /// ratio) lines and text grow with the pictures, as if the 1x drawing were looked at enlarged;
 /// only slanted lines are drawn smooth, as the pictures drawn for the size are.
@@ -61,6 +65,11 @@ class QtSurface final : public Surface {
     /// the nearest whole number, so that at a zoom such as 150 % every line has one weight
     /// wherever it lies, where its logical pixel covers one device pixel here and two there.
     [[nodiscard]] int lineWeight() const;
+    /// How many dots thick a line is on a PDF or printer page: at least one.
+    [[nodiscard]] double pageLineWeight() const;
+    /// The logical pixels of the level or upright line from `from` up to but not including
+    /// `to`, as the half-open rectangle from its top-left to its bottom-right corner.
+    [[nodiscard]] static std::pair<QPoint, QPoint> halfOpen(QPoint from, QPoint to);
     /// Whether a logical pixel covers a fraction of device pixels more than one on a screen.
     [[nodiscard]] bool hasFractionalZoom() const;
     /// Draws the text with its top-left corner at the logical point; returns its advance
@@ -88,6 +97,9 @@ class QtSurface final : public Surface {
     /// `to`: from the device pixel of its first logical pixel to that of its end, and
     /// lineWeight() device pixels thick from the device pixel of its row or column on.
     void weightedLine(QPoint from, QPoint to);
+    /// On a PDF or printer page, the logical line from `from` up to but not including `to`,
+    /// pageLineWeight() dots thick about the middle of its logical pixels.
+    void pageLine(QPoint from, QPoint to);
 
     QPainter& m_painter;
     bool m_hasRasterOps;

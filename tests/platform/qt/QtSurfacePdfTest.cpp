@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,31 @@ constexpr std::array<std::uint8_t, 8> checkerPixels{1, 1, 0, 0, 0, 0, 1, 1};
 
 bool isBlack(const QImage& image, int x, int y) {
     return qGray(image.pixel(x, y)) < 128;
+}
+
+/// The page of the PDF file as pdftoppm reads it at `dpi`, grey; null if it cannot.
+QImage readBack(const QString& rasteriser, const QTemporaryDir& directory, const QString& pdf,
+                int dpi) {
+    QProcess process;
+    process.start(rasteriser, {"-r", QString::number(dpi), "-gray", "-singlefile", pdf,
+                               directory.filePath("page")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QImage(directory.filePath("page.pgm"));
+}
+
+/// The black rows of a column, or columns of a row, as [first, last + 1); {0, 0} for none.
+std::pair<int, int> blackRun(const QImage& page, int along, int count, bool down) {
+    int first = -1;
+    int last = -1;
+    for (int k = 0; k < count; ++k) {
+        if (!(down ? isBlack(page, along, k) : isBlack(page, k, along)))
+            continue;
+        if (first < 0)
+            first = k;
+        last = k;
+    }
+    return first < 0 ? std::pair(0, 0) : std::pair(first, last + 1);
 }
 
 } // namespace
@@ -47,12 +74,7 @@ TEST(QtSurfacePdfTest, PicturesOnAPdfPageAddOnlyTheirBlack) {
         surface.copyAnd(checker, 0, 1, 4, 2);
         surface.copyAnd(checker, 4, 1, 4, 2);
     }
-    QProcess process;
-    process.start(rasteriser,
-                  {"-r", "72", "-gray", "-singlefile", pdf, directory.filePath("page")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QImage page(directory.filePath("page.pgm"));
+    const QImage page = readBack(rasteriser, directory, pdf, 72);
     ASSERT_FALSE(page.isNull());
 
     const auto unit = [&](int x, int y) { return isBlack(page, x * 10 + 5, y * 10 + 5); };
@@ -73,5 +95,62 @@ TEST(QtSurfacePdfTest, PicturesOnAPdfPageAddOnlyTheirBlack) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(unit(row.x, row.y), row.black);
+    }
+}
+
+// A printed page maps a logical pixel to 3.6 dots down at 300 dpi (and 7.2 at 600): a line one
+// dot thick there disappears on paper. Lines are three quarters of a logical pixel thick, the
+// eighth of a staff space that engravers give staff lines, in whole dots, at least one, and
+// stay within their logical pixel.
+TEST(QtSurfacePdfTest, LinesOnAPageAreThreeQuartersOfALogicalPixelThick) {
+    const QString rasteriser = QStandardPaths::findExecutable("pdftoppm");
+    if (rasteriser.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to read the page back";
+    struct Case {
+        const char* name;
+        /// Dots to a logical pixel, down and across, as the printout sets them.
+        double down, across;
+        int dots;
+    };
+    const Case cases[] = {
+        {"300 dpi page", 3.6, 4, 3},
+        {"600 dpi page", 7.2, 9, 5},
+        {"a page at one dot a pixel keeps one dot", 1, 1, 1},
+        {"a page at one and a half dots a pixel rounds to one", 1.5, 1.5, 1},
+    };
+    constexpr int dpi = 300;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString pdf = directory.filePath("page.pdf");
+        constexpr int logical = 100;
+        const int width = int(std::lround(logical * row.across));
+        const int height = int(std::lround(logical * row.down));
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(dpi);
+            writer.setPageSize(
+                QPageSize(QSizeF(width * 72.0 / dpi, height * 72.0 / dpi), QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            QtSurface surface(painter);
+            surface.setScale({logical, logical}, {std::int16_t(width), std::int16_t(height)});
+            // A staff line along row 10 and a stem down column 50.
+            surface.moveTo(5, 10);
+            surface.lineTo(95, 10);
+            surface.moveTo(50, 20);
+            surface.lineTo(50, 80);
+        }
+        const QImage page = readBack(rasteriser, directory, pdf, dpi);
+        ASSERT_FALSE(page.isNull());
+        const auto [top, bottom] = blackRun(page, int(30 * row.across), page.height(), true);
+        EXPECT_EQ(bottom - top, row.dots) << "rows " << top << " to " << bottom;
+        EXPECT_GE(top, int(std::floor(10 * row.down)));
+        EXPECT_LE(bottom, int(std::ceil(11 * row.down)));
+        const auto [left, right] = blackRun(page, int(40 * row.down), page.width(), false);
+        EXPECT_EQ(right - left, row.dots) << "columns " << left << " to " << right;
+        EXPECT_GE(left, int(std::floor(50 * row.across)));
+        EXPECT_LE(right, int(std::ceil(51 * row.across)));
     }
 }
