@@ -12,14 +12,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 /// Watches every event of the application for the first paint of the edit window's viewport.
 /// The paint runs when the filter has let it through; a call queued then runs once it is done
 /// and the picture has gone to the screen.
 class FirstPaintProbe final : public QObject {
   public:
-    explicit FirstPaintProbe(Clock::time_point start) : m_start(start) {}
+    explicit FirstPaintProbe(SteadyClock::time_point start) : m_start(start) {}
 
     [[nodiscard]] double paintBegan() const { return m_paintBegan; }
     [[nodiscard]] double paintEnded() const { return m_paintEnded; }
@@ -40,15 +40,15 @@ class FirstPaintProbe final : public QObject {
     }
 
   private:
-    static double since(Clock::time_point start) {
-        return std::chrono::duration<double>(Clock::now() - start).count();
+    static double since(SteadyClock::time_point start) {
+        return std::chrono::duration<double>(SteadyClock::now() - start).count();
     }
     static bool isEditViewport(const QObject* object) {
         const auto* area = dynamic_cast<const QtEditWindow*>(object->parent());
         return area != nullptr && object == area->viewport();
     }
 
-    Clock::time_point m_start;
+    SteadyClock::time_point m_start;
     double m_paintBegan = 0;
     double m_paintEnded = 0;
 };
@@ -56,9 +56,9 @@ class FirstPaintProbe final : public QObject {
 } // namespace
 
 void runToFirstPaint(int argc, char** argv, const char* file) {
-    const Clock::time_point start = Clock::now();
+    const SteadyClock::time_point start = SteadyClock::now();
     App app(argc, argv, std::nullopt);
-    const double made = std::chrono::duration<double>(Clock::now() - start).count();
+    const double made = std::chrono::duration<double>(SteadyClock::now() - start).count();
     FirstPaintProbe probe(start);
     QCoreApplication::instance()->installEventFilter(&probe);
     const int status = app.run(file);
