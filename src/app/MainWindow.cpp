@@ -10,6 +10,7 @@
 #include "dialogs/MidiSetupDialog.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/PartsLayoutDialog.h"
+#include "layout/Reformat.h"
 #include "model/Melody.h"
 #include "platform/Host.h"
 #include "print/PrintCommands.h"
@@ -302,7 +303,20 @@ void MainWindow::CmLayoutPage() {
     m_editWindow.UpdateScrollRange();
 }
 
-void MainWindow::CmReformat() {}
+void MainWindow::CmReformat() {
+    if (!m_melody.melodyOpen())
+        return;
+    // One step of the history, whatever it moved: undo gives back the melody as it was.
+    m_document.history().record("Reformat", [&] {
+        reformat(m_melody);
+        m_melody.setModified(true);
+    });
+    m_selection.Clear();
+    m_editWindow.UpdateScrollRange();
+    m_host.windows().invalidate(Window::Edit, Erase::Yes);
+    m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
+    UpdateMenu();
+}
 
 void MainWindow::CmUndo() {
     m_document.history().undo();

@@ -6,7 +6,10 @@
 #include "model/Melody.h"
 #include "platform/testing/ScriptedHost.h"
 #include "platform/testing/ScriptedPrintHost.h"
+#include "symbols/ClefsBeatsBars.h"
+#include "symbols/NotesAndRests.h"
 
+#include "MelodyBuilder.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -723,17 +726,48 @@ TEST_F(MainWindowTest, EditCommandsReachTheEditWindow) {
     EXPECT_EQ(window.editingState().currentTool(), EditingTool::Paste);
 }
 
-TEST_F(MainWindowTest, WithoutPrintersPrintAndPrinterSetupDoNothingAndReformatNeverDoes) {
+TEST_F(MainWindowTest, WithoutPrintersPrintAndPrinterSetupDoNothing) {
     host.queueDialogResult(496);
     window.CmNew();
     host.clearLog();
     const std::vector<std::uint8_t> before = written(melody);
     window.dispatch(Command::Print);
     window.dispatch(Command::PrinterSetup);
-    window.dispatch(Command::Reformat);
     EXPECT_TRUE(host.log().empty());
     EXPECT_EQ(written(melody), before);
     EXPECT_FALSE(melody.modified());
+}
+
+TEST_F(MainWindowTest, ReformatLeavesANewMelodyAsItIs) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    const std::vector<std::uint8_t> before = written(melody);
+    window.dispatch(Command::Reformat);
+    EXPECT_EQ(written(melody), before);
+    EXPECT_FALSE(melody.modified());
+    EXPECT_FALSE(window.document().history().undoName());
+}
+
+TEST_F(MainWindowTest, ReformatRespacesTheNotesAndOneUndoGivesThemBack) {
+    host.queueDialogResult(496);
+    window.CmNew();
+    // Notes clicked in close together, as a hasty user leaves them.
+    window.document().history().record("Notes", [&] {
+        MelodyBuilder build(melody);
+        build.on(melody.parts().at(0)).staff().add(std::make_unique<Clef>(Clef::Treble, 0, 0));
+        for (int i = 0; i < 8; ++i)
+            build.add(std::make_unique<Note>(std::int16_t(40 + 10 * i), std::int16_t(12),
+                                             std::int16_t(64), 0));
+        melody.setModified(true);
+    });
+    const std::vector<std::uint8_t> before = written(melody);
+    window.dispatch(Command::Reformat);
+    EXPECT_NE(written(melody), before);
+    EXPECT_TRUE(melody.modified());
+    EXPECT_EQ(window.document().history().undoName(), "Reformat");
+    window.dispatch(Command::Undo);
+    EXPECT_EQ(written(melody), before);
+    EXPECT_EQ(window.document().history().undoName(), "Notes");
 }
 
 TEST_F(MainWindowTest, WithAPrinterPrintRunsAJobAndPrinterSetupItsDialog) {
