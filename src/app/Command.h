@@ -38,4 +38,6 @@ enum class Command : int {
     RecentFile3 = 12,
     RecentFile4 = 13,
     Play = 124,
+    NoteInput = 125,
+    AutomaticBarLines = 126,
 };

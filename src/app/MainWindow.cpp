@@ -118,6 +118,12 @@ MainWindow::MainWindow(Melody& melody, Host& host, MainWindowSetup setup)
         if (m_autosave)
             m_autosave->changed();
     });
+    m_editWindow.noteInput().setChanged([this] {
+        m_palettes.lengthChanged();
+        m_host.windows().invalidate(Window::StatusBar, Erase::Yes);
+        if (m_checksChanged)
+            m_checksChanged();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -164,6 +170,10 @@ void MainWindow::dispatch(Command command) {
         return CmActualSize();
     case Command::Play:
         return CmPlay();
+    case Command::NoteInput:
+        return CmNoteInput();
+    case Command::AutomaticBarLines:
+        return CmAutomaticBarLines();
     case Command::LayoutParts:
         return CmLayoutParts();
     case Command::LayoutPage:
@@ -238,6 +248,28 @@ void MainWindow::CmCreateWav() {
 
 void MainWindow::CmPlay() {
     m_playback.CmPlay();
+}
+
+void MainWindow::CmNoteInput() {
+    m_editWindow.CmNoteInput();
+}
+
+void MainWindow::CmAutomaticBarLines() {
+    NoteInput& input = m_editWindow.noteInput();
+    input.setAutomaticBarLines(input.automaticBarLines() == AutomaticBarLines::On
+                                   ? AutomaticBarLines::Off
+                                   : AutomaticBarLines::On);
+    if (m_checksChanged)
+        m_checksChanged();
+}
+
+bool MainWindow::isChecked(Command command) const {
+    const NoteInput& input = m_editWindow.noteInput();
+    if (command == Command::NoteInput)
+        return input.isOn();
+    if (command == Command::AutomaticBarLines)
+        return input.automaticBarLines() == AutomaticBarLines::On;
+    return false;
 }
 
 void MainWindow::CmPrint() {

@@ -123,6 +123,16 @@ class MainWindow {
     void CmActualSize();
     /// Play, or Stop while playing.
     void CmPlay();
+    /// Note input on or off; the item is checked while it is on.
+    void CmNoteInput();
+    /// Whether note input closes each full measure with a bar line; on at first.
+    void CmAutomaticBarLines();
+    /// Whether the item of a checkable command shows its check mark now.
+    [[nodiscard]] bool isChecked(Command command) const;
+    /// Called whenever a check mark may have changed, so that the menu shows it.
+    void setChecksChanged(std::function<void()> checksChanged) {
+        m_checksChanged = std::move(checksChanged);
+    }
     void CmCreateWav();
 
     /// Playback stops on New, Open and Exit, on every change to the melody and when the
@@ -186,6 +196,7 @@ class MainWindow {
     ToolBox m_toolBox;
     Palettes m_palettes;
     std::function<void()> m_closeRequest;
+    std::function<void()> m_checksChanged;
     // After the document, which the autosave reads, and before the file commands.
     std::unique_ptr<Autosave> m_autosave;
     std::unique_ptr<FileLock> m_lock;

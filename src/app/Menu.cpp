@@ -42,6 +42,10 @@ constexpr std::array editItems{
     MenuItem{Command::Copy, "&Copy\tCtrl+Ins", Grayed},
     MenuItem{Command::Paste, "&Paste\tShift+Ins", Grayed},
     MenuItem{Command::Delete, "&Delete\tDel", Grayed},
+    Separator,
+    // N reaches the edit window as a key of its own, like the keys of note input.
+    MenuItem{Command::NoteInput, "&Note Input\tN", Grayed, MenuCheck::Checkable},
+    MenuItem{Command::AutomaticBarLines, "Automatic &Bar Lines", Grayed, MenuCheck::Checkable},
 };
 constexpr std::array layoutItems{
     MenuItem{Command::LayoutParts, "Parts...", Grayed},

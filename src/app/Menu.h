@@ -7,12 +7,16 @@
 #include <span>
 #include <string_view>
 
+/// Whether a menu item shows a check mark, which says that what it turns on is on.
+enum class MenuCheck { None, Checkable };
+
 /// One line of a popup menu: a command with its text ("\t" before the key hint, which is
 /// only text) and the state it starts in, or a separator.
 struct MenuItem {
     std::optional<Command> command;
     std::string_view text;
     MenuItemState initial = MenuItemState::Grayed;
+    MenuCheck check = MenuCheck::None;
 };
 
 struct MenuPopup {

@@ -107,6 +107,7 @@ QtMainWindow::QtMainWindow(Melody& melody, Host& host, QtWindowHost& windows, Ma
     windows.registerWindow(Window::StatusBar, m_statusBar);
     buildMenu(windows);
     m_logic.setCloseRequest([this] { close(); });
+    m_logic.setChecksChanged([this] { showChecks(); });
 }
 
 QtMainWindow::~QtMainWindow() {
@@ -129,6 +130,12 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
             action->setEnabled(item.initial == MenuItemState::Enabled);
             action->setVisible(item.initial != MenuItemState::Hidden);
             const Command command = *item.command;
+            if (item.check == MenuCheck::Checkable) {
+                // The logic says whether it is on; a click only asks it to change.
+                action->setCheckable(true);
+                action->setChecked(m_logic.isChecked(command));
+                m_checkable.emplace_back(command, action);
+            }
             connect(action, &QAction::triggered, this, [this, command] { run(command); });
             windows.registerMenuItem(static_cast<int>(command), action);
             actions.emplace(command, action);
@@ -146,8 +153,17 @@ void QtMainWindow::buildMenu(QtWindowHost& windows) {
     }
 }
 
+void QtMainWindow::showChecks() {
+    for (const auto& [command, action] : m_checkable)
+        action->setChecked(m_logic.isChecked(command));
+}
+
 void QtMainWindow::run(Command command) {
     m_logic.dispatch(command);
+    showChecks();
+    // Note input takes its keys in the edit window, wherever the focus was.
+    if (command == Command::NoteInput)
+        m_editWindow->setFocus(Qt::OtherFocusReason);
     // A View command changes how many scroll units a page of the edit window holds.
     m_editWindow->updatePageSteps();
     // Cut, Copy, Paste and Key Signature change the tool too; the tool box shows it at once.

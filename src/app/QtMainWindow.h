@@ -5,8 +5,11 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Host;
+class QAction;
 class Melody;
 class QtEditWindow;
 class QtProgressHost;
@@ -36,6 +39,8 @@ class QtMainWindow final : public QMainWindow {
   private:
     void buildMenu(QtWindowHost& windows);
     void run(Command command);
+    /// The check marks of the menu as the logic has them.
+    void showChecks();
 
     Melody& m_melody;
     // Before the logic, whose exports run through it.
@@ -45,4 +50,5 @@ class QtMainWindow final : public QMainWindow {
     QtToolBox* m_toolBox;
     QtEditWindow* m_editWindow;
     QtStatusBar* m_statusBar;
+    std::vector<std::pair<Command, QAction*>> m_checkable;
 };

@@ -263,6 +263,13 @@ bool NoteInput::click(Point at) {
 }
 
 KeyResult NoteInput::keyDown(const Key& key) {
+    // Undo may have taken the caret's staff away: entering goes on at the part's end.
+    if (m_caret.staff >= staffCount()) {
+        const auto last = static_cast<std::int16_t>(std::max(0, staffCount() - 1));
+        m_caret = {last, staffCount() > 0 ? endOf(last) : std::int16_t{0}};
+    }
+    if (staffCount() == 0)
+        return KeyResult::Ignored;
     const Modifiers mods = key.modifiers;
     if (mods.has(Modifier::Control) && key.code != KeyCode::Up && key.code != KeyCode::Down)
         return KeyResult::Ignored;
@@ -397,7 +404,13 @@ int NoteInput::insert(int staffIndex, std::unique_ptr<PointObject> symbol) {
     return index;
 }
 
+void NoteInput::makeRoom() {
+    if (!fits(m_caret.staff, m_caret.x))
+        moveToNextSystem();
+}
+
 void NoteInput::addNote(int letter) {
+    makeRoom();
     const int s = m_caret.staff;
     const Staff& on = staff(s);
     const int end = indexAfter(on.pointObjects(), m_caret.x);
@@ -420,6 +433,7 @@ void NoteInput::addNote(int letter) {
 }
 
 void NoteInput::addRest() {
+    makeRoom();
     const auto dots = static_cast<std::int16_t>(m_state.dotted());
     advancePast(
         insert(m_caret.staff, std::make_unique<Rest>(m_caret.x, m_state.noteLength(), dots)));

@@ -106,6 +106,8 @@ class NoteInput final : public EditingMode {
 
     void setLength(std::int16_t length);
     void toggleDot();
+    /// A caret past the staff's end (left there by an undo) goes on to the next system first.
+    void makeRoom();
     void addNote(int letter);
     void addRest();
     void addToChord(int letter);

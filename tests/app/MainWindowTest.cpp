@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
             EXPECT_EQ(state, history || smaller || unprovided ? MenuItemState::Grayed
                                                               : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 35u);
+    EXPECT_EQ(menuStates().size(), 37u);
 }
 
 TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {

@@ -321,6 +321,21 @@ TEST_F(NoteInputTest, EachKeyIsOneStepNamedForWhatItDidAndUndoTakesItBackWhole) 
     }
 }
 
+TEST_F(NoteInputTest, AfterAnUndoTookItsStaffAwayTheCaretGoesOnAtThePartsEnd) {
+    open(Start::Treble);
+    press("N 7 C C C C C C C");
+    ASSERT_EQ(part().staves().count(), 2);
+    // The sixth whole note filled the staff and brought the system; the seventh stands on it.
+    document.history().undo();
+    document.history().undo();
+    ASSERT_EQ(part().staves().count(), 1);
+    press("5 D");
+    // The caret stood on the system that went: it goes on after the staff's last symbol,
+    // where the sixth note was, and on to a new system after it.
+    const std::string now = listing(part());
+    EXPECT_EQ(now.substr(now.find("Bar 445")), "Bar 445, " + n(465, D5) + " / Clef 0");
+}
+
 TEST_F(NoteInputTest, KeysThatChangeNothingLeaveNoStep) {
     open(Start::Treble);
     for (const char* keys : {"N", "N 4", "N .", "N Left Right", "N Alt+Down", "N Up + Del"}) {
