@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/CompressedMusicXmlFormat.h"
 #include "app/WavCommand.h"
 
 #include <malloc.h>
@@ -16,8 +17,9 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 2);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const FormatWriterFor writers[] = {{".wav", &writeWav}};
+    const FormatReaderFor readers[] = {{".mxl", &readCompressedMusicXml}};
     if (const std::optional<int> status =
-            runCommandLine(arguments, fileFormatsWith(writers), std::cout, std::cerr))
+            runCommandLine(arguments, fileFormatsWith(writers, readers), std::cout, std::cerr))
         return *status;
     printUsage(std::cerr);
     return ExitStatus::Usage;

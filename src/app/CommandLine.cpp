@@ -19,9 +19,28 @@ namespace {
 
 constexpr std::string_view invalidFileMessage = "The file is not a valid SORVEN file.";
 
-/// Reads a score file into `melody`; on failure the reason, after the file's name, is on
-/// `err` and the status is the answer.
-std::optional<int> load(const std::filesystem::path& path, Melody& melody, std::ostream& err) {
+/// Whether the input is of a format that another program reads, which then runs the command.
+bool readElsewhere(const std::filesystem::path& input, std::span<const FileFormat> formats) {
+    const FileFormat* format = fileFormatFor(input, formats);
+    return format != nullptr && format->import == Import::Yes && format->read == nullptr;
+}
+
+/// Reads the input into `melody`: a file of a format that `formats` has a reader for, any
+/// other as a score file. On failure the reason, after the file's name, is on `err` and the
+/// status is the answer; what an imported file held that the melody cannot is a warning there.
+std::optional<int> load(const std::filesystem::path& path, std::span<const FileFormat> formats,
+                        Melody& melody, std::ostream& err) {
+    if (const FileFormat* format = fileFormatFor(path, formats);
+        format != nullptr && format->import == Import::Yes && format->read != nullptr) {
+        const ReadOutcome outcome = format->read(path, melody);
+        if (outcome.error) {
+            err << "sorven: " << path.native() << ": " << outcome.error->reason << "\n";
+            return ExitStatus::InvalidFile;
+        }
+        if (!outcome.warning.empty())
+            err << "sorven: warning: " << path.native() << ": " << outcome.warning << "\n";
+        return std::nullopt;
+    }
     const std::optional<ScoreReadFailure> failure = readScoreFile(path.string(), melody);
     if (!failure)
         return std::nullopt;
@@ -119,10 +138,14 @@ int listRecovery(std::ostream& out) {
     return ExitStatus::Success;
 }
 
-int dump(const std::filesystem::path& input, std::ostream& out, std::ostream& err) {
+/// None when another program reads the input.
+std::optional<int> dump(const std::filesystem::path& input, std::span<const FileFormat> formats,
+                        std::ostream& out, std::ostream& err) {
+    if (readElsewhere(input, formats))
+        return std::nullopt;
     return guardingMemory(input, err, [&] {
         Melody melody;
-        if (const std::optional<int> failure = load(input, melody, err))
+        if (const std::optional<int> failure = load(input, formats, melody, err))
             return *failure;
         writeMelodyJson(melody, out);
         return ExitStatus::Success;
@@ -137,11 +160,12 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
         err << "sorven: cannot make \"" << output.string() << "\": unknown output format\n";
         return usageError(err);
     }
-    if (format->write == nullptr)
+    if (format->write == nullptr || readElsewhere(input, formats))
         return std::nullopt;
     Melody melody;
-    const int loaded = guardingMemory(
-        input, err, [&] { return load(input, melody, err).value_or(ExitStatus::Success); });
+    const int loaded = guardingMemory(input, err, [&] {
+        return load(input, formats, melody, err).value_or(ExitStatus::Success);
+    });
     if (loaded != ExitStatus::Success)
         return loaded;
     return guardingMemory(output, err,
@@ -241,8 +265,12 @@ std::optional<int> runCommandLine(std::span<const std::string_view> arguments,
     }
     if (command == "--recover" && arguments.size() == 1)
         return reportedOutput(listRecovery(out), out, err);
-    if (command == "--dump" && arguments.size() == 2)
-        return reportedOutput(dump(arguments[1], out, err), out, err);
+    if (command == "--dump" && arguments.size() == 2) {
+        const std::optional<int> status = dump(arguments[1], formats, out, err);
+        if (!status)
+            return std::nullopt;
+        return reportedOutput(*status, out, err);
+    }
     if (command == "-o") {
         std::vector<std::string_view> files;
         const std::optional<OutputOptions> options =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OutputOptions.h"
+#include "app/ReadOutcome.h"
 #include "app/WriteOutcome.h"
 
 #include <filesystem>
@@ -15,3 +16,6 @@ class Progress;
                                                    const std::filesystem::path& path,
                                                    const OutputOptions& options,
                                                    Progress& progress);
+
+/// The reader of ".mxl", for the programs that link the zip library.
+[[nodiscard]] ReadOutcome readCompressedMusicXml(const std::filesystem::path& path, Melody& melody);

@@ -1,5 +1,7 @@
 #include "app/FileFormat.h"
 
+#include "import/ImportFile.h"
+#include "import/ImportWarnings.h"
 #include "midi/TMidi.h"
 #include "model/ByteBuffer.h"
 #include "model/Melody.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <cassert>
 #include <cctype>
+#include <cerrno>
 
 namespace {
 
@@ -57,6 +60,18 @@ WriteOutcome writeMusicXml(Melody& melody, const std::filesystem::path& path, co
     return WriteOutcome::written(warnings.empty() ? std::string() : warnings.summary());
 }
 
+ReadOutcome readMusicXml(const std::filesystem::path& path, Melody& melody) {
+    ImportWarnings warnings;
+    const auto failure = importFile(path.string(), ImportFormat::MusicXml, melody, warnings);
+    return importOutcome(path, failure, warnings);
+}
+
+ReadOutcome readMidi(const std::filesystem::path& path, Melody& melody) {
+    ImportWarnings warnings;
+    const auto failure = importFile(path.string(), ImportFormat::Midi, melody, warnings);
+    return importOutcome(path, failure, warnings);
+}
+
 constexpr FormatChooser scoreChooser{.title = "Save As",
                                      .filter = "*.SRN",
                                      .addedExtension = ".SRN",
@@ -85,11 +100,12 @@ constexpr FormatChooser wavChooser{.title = "Create WAV",
 
 const std::array formats{
     FileFormat{".srn", Maker::Command, scoreChooser, &writeScore},
-    FileFormat{".mid", Maker::Command, midiChooser, &writeMidi},
-    FileFormat{".musicxml", Maker::Command, musicXmlChooser, &writeMusicXml},
-    FileFormat{".xml", Maker::Command, std::nullopt, &writeMusicXml},
+    FileFormat{".mid", Maker::Command, midiChooser, &writeMidi, &readMidi, Import::Yes},
+    FileFormat{".musicxml", Maker::Command, musicXmlChooser, &writeMusicXml, &readMusicXml,
+               Import::Yes},
+    FileFormat{".xml", Maker::Command, std::nullopt, &writeMusicXml, &readMusicXml, Import::Yes},
     // Compressed MusicXML's zip library would slow every start of `sorven`.
-    FileFormat{".mxl", Maker::WindowProgram, std::nullopt},
+    FileFormat{".mxl", Maker::WindowProgram, std::nullopt, nullptr, nullptr, Import::Yes},
     FileFormat{".png", Maker::WindowProgram, std::nullopt},
     FileFormat{".pdf", Maker::WindowProgram, std::nullopt},
     FileFormat{".wav", Maker::AudioProgram, wavChooser},
@@ -101,16 +117,31 @@ std::span<const FileFormat> fileFormats() {
     return formats;
 }
 
-std::vector<FileFormat> fileFormatsWith(std::span<const FormatWriterFor> writers) {
+std::vector<FileFormat> fileFormatsWith(std::span<const FormatWriterFor> writers,
+                                        std::span<const FormatReaderFor> readers) {
     std::vector<FileFormat> table(formats.begin(), formats.end());
-    for (const FormatWriterFor& writer : writers) {
+    auto rowOf = [&](std::string_view extension) {
         const auto row = std::find_if(table.begin(), table.end(), [&](const FileFormat& format) {
-            return format.extension == writer.extension;
+            return format.extension == extension;
         });
-        assert(row != table.end() && "a writer for a format the table does not hold");
-        row->write = writer.write;
-    }
+        assert(row != table.end() && "a format the table does not hold");
+        return row;
+    };
+    for (const FormatWriterFor& writer : writers)
+        rowOf(writer.extension)->write = writer.write;
+    for (const FormatReaderFor& reader : readers)
+        rowOf(reader.extension)->read = reader.read;
     return table;
+}
+
+ReadOutcome importOutcome(const std::filesystem::path& path,
+                          const std::optional<ImportFailure>& failure,
+                          const ImportWarnings& warnings) {
+    if (failure && failure->systemError && failure->systemError->errorNumber == ENOENT)
+        return {.error = FormatError{.file = path.string(), .reason = "File does not exist."}};
+    if (failure)
+        return {.error = FormatError{.file = path.string(), .reason = failure->message}};
+    return {.warning = warnings.summary()};
 }
 
 const FileFormat& fileFormat(std::string_view extension) {

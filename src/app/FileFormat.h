@@ -2,6 +2,7 @@
 
 #include "app/FormatError.h"
 #include "app/OutputOptions.h"
+#include "app/ReadOutcome.h"
 #include "app/WriteOutcome.h"
 #include "platform/ExportOutcome.h"
 #include "platform/ProgressHost.h"
@@ -13,17 +14,19 @@
 #include <string_view>
 #include <vector>
 
+class ImportWarnings;
 class Melody;
 class Progress;
+struct ImportFailure;
 
 /// Writes the melody into the file at `path`, replacing it in one step, telling `progress` how
 /// far it is; it may run off the window's thread and touches no window. The picture exports
 /// show the first part and so may change which part is current.
 using FormatWriter = WriteOutcome (*)(Melody& melody, const std::filesystem::path& path,
                                       const OutputOptions& options, Progress& progress);
-/// Reads the file at `path` into the melody, which has no parts yet.
-using FormatReader = std::optional<FormatError> (*)(const std::filesystem::path& path,
-                                                    Melody& melody);
+/// Reads the file at `path` into the melody, which has no parts yet, and opens it; on failure
+/// the melody is left without parts.
+using FormatReader = ReadOutcome (*)(const std::filesystem::path& path, Melody& melody);
 
 /// Which of the three programs makes a format on the command line: `sorven` itself, the window
 /// program (the formats that paint) or the audio program (the formats that sound).
@@ -32,6 +35,9 @@ enum class Maker { Command, WindowProgram, AudioProgram };
 /// What the file chooser's name box holds when it opens: nothing, the melody's name, or the
 /// melody's name with the format's extension.
 enum class SuggestedName { None, Bare, WithExtension };
+
+/// Whether a format's files are read into melodies, by the reader of a program that has it.
+enum class Import { No, Yes };
 
 /// How the File menu's command for a format asks for the file and shows its progress.
 struct FormatChooser {
@@ -56,6 +62,7 @@ struct FileFormat {
     std::optional<FormatChooser> chooser;
     FormatWriter write = nullptr;
     FormatReader read = nullptr;
+    Import import = Import::No;
 };
 
 /// A writer that a program adds to the table, for the format of the extension.
@@ -64,11 +71,23 @@ struct FormatWriterFor {
     FormatWriter write;
 };
 
+/// A reader that a program adds to the table, for the format of the extension.
+struct FormatReaderFor {
+    std::string_view extension;
+    FormatReader read;
+};
+
 /// Every format, in the order the usage text lists them, with the writers that need neither
 /// the window system nor the synthesizer.
 [[nodiscard]] std::span<const FileFormat> fileFormats();
-/// The table with a program's own writers added to it.
-[[nodiscard]] std::vector<FileFormat> fileFormatsWith(std::span<const FormatWriterFor> writers);
+/// The table with a program's own writers and readers added to it.
+[[nodiscard]] std::vector<FileFormat>
+fileFormatsWith(std::span<const FormatWriterFor> writers,
+                std::span<const FormatReaderFor> readers = {});
+/// The outcome of an import: the failure's message after the file's name, or the warning.
+[[nodiscard]] ReadOutcome importOutcome(const std::filesystem::path& path,
+                                        const std::optional<ImportFailure>& failure,
+                                        const ImportWarnings& warnings);
 /// The format of the extension, which the table must hold.
 [[nodiscard]] const FileFormat& fileFormat(std::string_view extension);
 /// The format that `path`'s extension names; none for an extension the table does not hold.

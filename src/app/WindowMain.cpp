@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const FormatWriterFor writers[] = {
         {".png", &writePng}, {".pdf", &writePdf}, {".mxl", &writeCompressedMusicXml}};
-    const std::vector<FileFormat> formats = fileFormatsWith(writers);
+    const FormatReaderFor readers[] = {{".mxl", &readCompressedMusicXml}};
+    const std::vector<FileFormat> formats = fileFormatsWith(writers, readers);
     if (const std::optional<int> status = runCommandLine(arguments, formats, std::cout, std::cerr))
         return *status;
     // A format of another program's is never handed here.
