@@ -3,6 +3,8 @@
 #include "platform/testing/ScriptedHost.h"
 #include "symbols/SymbolTools.h"
 #include "view/BlockSelection.h"
+#include "view/Document.h"
+#include "view/EditHistory.h"
 #include "view/EditWindow.h"
 #include "view/EditingState.h"
 #include "view/Palette.h"
@@ -45,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditingState state;
     BlockSelection selection(melody, host);
     StatusBar statusBar(melody);
-    EditWindow window(melody, state, selection, statusBar, host);
-    EditHistory& history = window.history();
+    Document document(melody);
+    EditWindow window(document, state, selection, statusBar, host);
+    EditHistory& history = document.history();
     history.reset();
     NotePalette palette;
     const SymbolTools& tools = SymbolTools::instance();

@@ -129,7 +129,9 @@ std::optional<NoteBase::HeadPlace> StaffEngraving::headOf(int index) const {
 }
 
 void StaffEngraving::emitAfter(MarkSink& sink, int index) const {
-    const auto [first, last] = std::ranges::equal_range(m_after, index);
+    // Not std::ranges::equal_range: its subrange does not build with clang 14 and GCC 12's
+    // library, which the fuzzing build uses.
+    const auto [first, last] = std::equal_range(m_after.begin(), m_after.end(), index);
     for (auto k = std::size_t(first - m_after.begin()); k < std::size_t(last - m_after.begin());
          ++k) {
         sink.setOwner(m_marks[k].owner);
