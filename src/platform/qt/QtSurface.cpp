@@ -259,25 +259,31 @@ void QtSurface::moveTo(std::int16_t x, std::int16_t y) {
 
 void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     const QPointF end(x, y);
-    if (isZoomed()) {
+    if (isZoomed() || !m_hasRasterOps) {
         const QPoint from = m_position.toPoint();
         m_position = end;
+        const int weight = m_hasRasterOps ? lineWeight() : pageLineWeight();
         if (from.x() == x || from.y() == y) {
-            weightedLine(from, end.toPoint());
+            weightedLine(from, end.toPoint(), weight);
             return;
         }
-        // A slanted line (a hairpin's) as smooth as the pictures drawn for the size, one
-        // logical pixel thick, through the middles of its end pixels.
         m_painter.save();
-        m_painter.setRenderHint(QPainter::Antialiasing, true);
-        m_painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-        m_painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), end + QPointF(0.5, 0.5));
+        if (m_hasRasterOps) {
+            // A slanted line (a hairpin's) as smooth as the pictures drawn for the size, one
+            // logical pixel thick, through the middles of its end pixels.
+            m_painter.setRenderHint(QPainter::Antialiasing, true);
+            m_painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+            m_painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), end + QPointF(0.5, 0.5));
+        } else {
+            // On PDF and printer pages a line stays one line, however far the scale stretches
+            // it, as thick in dots as the level ones.
+            const QPointF start = m_toDevice.map(QPointF(from));
+            const QPointF stop = m_toDevice.map(end);
+            enterDevicePixels();
+            m_painter.setPen(QPen(Qt::black, weight, Qt::SolidLine, Qt::FlatCap));
+            m_painter.drawLine(start, stop);
+        }
         m_painter.restore();
-        return;
-    }
-    if (!m_hasRasterOps) {
-        pageLine(m_position.toPoint(), end.toPoint());
-        m_position = end;
         return;
     }
     const QPoint from = m_toDevice.map(m_position).toPoint();
@@ -289,47 +295,23 @@ void QtSurface::lineTo(std::int16_t x, std::int16_t y) {
     m_painter.restore();
 }
 
-void QtSurface::pageLine(QPoint from, QPoint to) {
+void QtSurface::weightedLine(QPoint from, QPoint to, int weight) {
     if (from == to)
         return;
-    const double weight = pageLineWeight();
-    // Centred on the logical pixels' middles, where the pictures scaled to the page put them.
-    const QPointF centre(0.5, 0.5);
-    m_painter.save();
-    enterDevicePixels();
-    if (from.x() != to.x() && from.y() != to.y()) {
-        // A slanted line stays one line, however far the scale stretches it.
-        m_painter.setPen(QPen(Qt::black, weight, Qt::SolidLine, Qt::FlatCap));
-        m_painter.drawLine(m_toDevice.map(QPointF(from) + centre),
-                           m_toDevice.map(QPointF(to) + centre));
-        m_painter.restore();
-        return;
-    }
-    const auto [start, stop] = halfOpen(from, to);
-    const QPointF middle = m_toDevice.map(QPointF(start) + centre);
-    QRectF device;
-    if (from.y() == to.y())
-        device = QRectF(deviceX(start.x()), qRound(middle.y() - weight / 2),
-                        deviceX(stop.x()) - deviceX(start.x()), weight);
-    else
-        device = QRectF(qRound(middle.x() - weight / 2), deviceY(start.y()), weight,
-                        deviceY(stop.y()) - deviceY(start.y()));
-    m_painter.fillRect(device, Qt::black);
-    m_painter.restore();
-}
-
-void QtSurface::weightedLine(QPoint from, QPoint to) {
-    if (from == to)
-        return;
-    const int weight = lineWeight();
-    const auto [start, stop] = halfOpen(from, to);
+    // The logical pixels from `from` up to but not including `to`, as a half-open range.
+    const auto range = [](int start, int end) {
+        return start < end ? std::pair(start, end) : std::pair(end + 1, start + 1);
+    };
     QRect device;
-    if (from.y() == to.y())
-        device = QRect(QPoint(deviceX(start.x()), deviceY(from.y())),
-                       QSize(deviceX(stop.x()) - deviceX(start.x()), weight));
-    else
-        device = QRect(QPoint(deviceX(from.x()), deviceY(start.y())),
-                       QSize(weight, deviceY(stop.y()) - deviceY(start.y())));
+    if (from.y() == to.y()) {
+        const auto [left, right] = range(from.x(), to.x());
+        device = QRect(QPoint(deviceX(left), deviceY(from.y())),
+                       QSize(deviceX(right) - deviceX(left), weight));
+    } else {
+        const auto [top, bottom] = range(from.y(), to.y());
+        device = QRect(QPoint(deviceX(from.x()), deviceY(top)),
+                       QSize(weight, deviceY(bottom) - deviceY(top)));
+    }
     enterDevicePixels();
     m_painter.fillRect(device, Qt::black);
     m_painter.setTransform(m_toDevice * devicePixels());
@@ -489,20 +471,9 @@ int QtSurface::deviceY(int y) const {
     return qRound(m_toDevice.map(QPointF(0, y)).y());
 }
 
-std::pair<QPoint, QPoint> QtSurface::halfOpen(QPoint from, QPoint to) {
-    const auto range = [](int start, int end) {
-        return start < end ? std::pair(start, end) : std::pair(end + 1, start + 1);
-    };
-    const auto [left, right] =
-        from.y() == to.y() ? range(from.x(), to.x()) : std::pair(from.x(), from.x() + 1);
-    const auto [top, bottom] =
-        from.y() == to.y() ? std::pair(from.y(), from.y() + 1) : range(from.y(), to.y());
-    return {QPoint(left, top), QPoint(right, bottom)};
-}
-
-double QtSurface::pageLineWeight() const {
+int QtSurface::pageLineWeight() const {
     const double scale = std::min(std::abs(m_toDevice.m11()), std::abs(m_toDevice.m22()));
-    return std::max(1.0, std::round(PageLineWidth * scale));
+    return std::max(1, int(std::lround(PageLineWidth * scale)));
 }
 
 int QtSurface::lineWeight() const {

@@ -6,8 +6,6 @@
 #include <QPoint>
 #include <QTransform>
 
-#include <utility>
-
 class QPainter;
 
 /// The drawing surface on a QPainter: a widget being painted, an image, a printer page or
@@ -26,8 +24,9 @@ class QPainter;
 ///
 /// Under setScale, lines and outlines stay one device pixel wide and text keeps its device
 /// size: only positions are scaled, as with the printer's stock pen and font; but on PDF and
-/// printer pages a line is three quarters of a logical pixel thick, at least one dot, so that
-/// staff lines, ledger lines and stems read at the page's resolution. Under setZoom
+/// printer pages a line is three quarters of a logical pixel thick, at least one dot, from the
+/// top (or left) of its logical pixel on, so that staff lines, ledger lines and stems read at
+/// the page's resolution. Under setZoom
 /// and on a device of several pixels to a pixel (a high-density screen, an image with a pixel
 /// ratio) lines and text grow with the pictures, as if the 1x drawing were looked at enlarged;
 /// only slanted lines are drawn smooth, as the pictures drawn for the size are.
@@ -66,10 +65,7 @@ class QtSurface final : public Surface {
     /// wherever it lies, where its logical pixel covers one device pixel here and two there.
     [[nodiscard]] int lineWeight() const;
     /// How many dots thick a line is on a PDF or printer page: at least one.
-    [[nodiscard]] double pageLineWeight() const;
-    /// The logical pixels of the level or upright line from `from` up to but not including
-    /// `to`, as the half-open rectangle from its top-left to its bottom-right corner.
-    [[nodiscard]] static std::pair<QPoint, QPoint> halfOpen(QPoint from, QPoint to);
+    [[nodiscard]] int pageLineWeight() const;
     /// Whether a logical pixel covers a fraction of device pixels more than one on a screen.
     [[nodiscard]] bool hasFractionalZoom() const;
     /// Draws the text with its top-left corner at the logical point; returns its advance
@@ -93,13 +89,10 @@ class QtSurface final : public Surface {
     /// The pixels of the line from `from` up to but not including `to`, in the painter's
     /// coordinates, each filled as a square of one unit.
     void pixelLine(QPoint from, QPoint to);
-    /// Under a zoom, the level or upright logical line from `from` up to but not including
-    /// `to`: from the device pixel of its first logical pixel to that of its end, and
-    /// lineWeight() device pixels thick from the device pixel of its row or column on.
-    void weightedLine(QPoint from, QPoint to);
-    /// On a PDF or printer page, the logical line from `from` up to but not including `to`,
-    /// pageLineWeight() dots thick about the middle of its logical pixels.
-    void pageLine(QPoint from, QPoint to);
+    /// Under a zoom or on a page, the level or upright logical line from `from` up to but not
+    /// including `to`: from the device pixel of its first logical pixel to that of its end,
+    /// and `weight` device pixels thick from the device pixel of its row or column on.
+    void weightedLine(QPoint from, QPoint to, int weight);
 
     QPainter& m_painter;
     bool m_hasRasterOps;
