@@ -11,6 +11,7 @@ enum class Command : int {
     MidiSetup = 7,
     Print = 14,
     PrinterSetup = 15,
+    PrintScore = 16,
     LayoutParts = 49,
     LayoutPage = 50,
     Reformat = 51,

@@ -160,6 +160,10 @@ std::optional<int> convert(const std::filesystem::path& output, const std::files
         err << "sorven: cannot make \"" << output.string() << "\": unknown output format\n";
         return usageError(err);
     }
+    if (options.printed == PrintedParts::Score && format->extension != ".pdf") {
+        err << "sorven: --score prints a .pdf only\n";
+        return usageError(err);
+    }
     if (format->write == nullptr || readElsewhere(input, formats))
         return std::nullopt;
     Melody melody;
@@ -188,6 +192,8 @@ std::optional<OutputOptions> outputOptions(std::span<const std::string_view> arg
                 return std::nullopt;
             }
             options.scale = value[0] - '0';
+        } else if (argument == "--score") {
+            options.printed = PrintedParts::Score;
         } else if (argument == "--soundfont") {
             if (!hasValue) {
                 err << "sorven: --soundfont takes a file\n";
@@ -231,7 +237,7 @@ void printUsage(std::ostream& out) {
     out << "Usage: sorven [--soundfont FILE] [FILE.SRN]\n"
            "                                  edit a melody, playing through the sound font\n"
            "       sorven --dump IN.SRN       print the melody as JSON\n"
-           "       sorven -o OUT [--scale N] [--soundfont FILE] IN.SRN\n"
+           "       sorven -o OUT [--scale N] [--score] [--soundfont FILE] IN.SRN\n"
            "                                  convert IN to ";
     std::string_view separator;
     for (const FileFormat& format : fileFormats()) {
@@ -242,6 +248,8 @@ void printUsage(std::ostream& out) {
            "         --scale N                a .png of N (1 to 4) pixels to each pixel of the "
            "view;\n"
            "                                  the other formats ignore it\n"
+           "         --score                  a .pdf of the full score, all parts together in\n"
+           "                                  systems, instead of each part on its own pages\n"
            "         --soundfont FILE         the sound font of .wav (else $SORVEN_SOUNDFONT,\n"
            "                                  else /usr/share/sounds/sf2/FluidR3_GM.sf2)\n"
            "       sorven --recover           list the melodies kept for recovery, which the\n"

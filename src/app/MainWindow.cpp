@@ -140,6 +140,8 @@ void MainWindow::dispatch(Command command) {
         return CmSaveAs();
     case Command::Print:
         return CmPrint();
+    case Command::PrintScore:
+        return CmPrintScore();
     case Command::PrinterSetup:
         return CmPrinterSetup();
     case Command::CreateMidi:
@@ -273,12 +275,20 @@ bool MainWindow::isChecked(Command command) const {
 }
 
 void MainWindow::CmPrint() {
+    printWith(&printMelody);
+}
+
+void MainWindow::CmPrintScore() {
+    printWith(&printScore);
+}
+
+void MainWindow::printWith(void (*print)(TPrinter&, const Melody&, Host&)) {
     if (!m_printer)
         return;
     // As in the file commands, the standard library's allocation failure is caught at the
     // command: told to the user, and never thrown into the window system's event loop.
     try {
-        printMelody(*m_printer, m_melody, m_host);
+        print(*m_printer, m_melody, m_host);
     } catch (const std::bad_alloc&) {
         m_host.messages().messageBox(
             {.owner = Window::Main,

@@ -96,6 +96,8 @@ class MainWindow {
     void CmSave();
     void CmSaveAs();
     void CmPrint();
+    /// All parts together in systems, as the score display shows them.
+    void CmPrintScore();
     void CmPrinterSetup();
     void CmCreateMidi();
     void CmMidiSetup();
@@ -170,6 +172,9 @@ class MainWindow {
     [[nodiscard]] RecentFiles* recentFiles() { return m_recentFiles.get(); }
 
   private:
+    /// Prints with `print` on the printer, if there is one; an allocation failure is told to
+    /// the user.
+    void printWith(void (*print)(TPrinter&, const Melody&, Host&));
     /// After undo or redo: no block selected, and the windows and the menu show the melody.
     void showUndoneOrRedone();
     /// "&Undo Erase" and "&Redo Paste", grayed when there is nothing to undo or redo.

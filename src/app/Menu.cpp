@@ -16,6 +16,8 @@ constexpr std::array fileItems{
     MenuItem{Command::SaveAs, "Save &as...\tCtrl+Shift+S", Grayed},
     Separator,
     MenuItem{Command::Print, "&Print\tCtrl+P", Grayed},
+    // T: the other letters of the words are taken by the items around it.
+    MenuItem{Command::PrintScore, "Prin&t Score...", Grayed},
     MenuItem{Command::PrinterSetup, "P&rinter Setup...", Grayed},
     Separator,
     MenuItem{Command::CreateMidi, "&Create MIDI...", Grayed},

@@ -11,10 +11,12 @@
 
 namespace {
 
-WriteOutcome writePdf(Melody& melody, const std::filesystem::path& path, const OutputOptions&,
-                      Progress&) {
+WriteOutcome writePdf(Melody& melody, const std::filesystem::path& path,
+                      const OutputOptions& options, Progress&) {
     std::ostringstream err;
-    const int status = exportPdf(melody, path, err);
+    const int status =
+        exportPdf(melody, path, err,
+                  options.printed == PrintedParts::Score ? PdfContent::Score : PdfContent::Parts);
     return streamOutcome(path, status, err.str());
 }
 

@@ -13,5 +13,8 @@ class TPrinter;
 /// abort dialog over the main window. Failures have been reported to the user when it
 /// returns.
 void printMelody(TPrinter& printer, const Melody& melody, Host& host);
+/// CmPrintScore: all parts together in systems, as the score display shows them, titled
+/// "Sorven Score".
+void printScore(TPrinter& printer, const Melody& melody, Host& host);
 /// CmPrinterSetup: the printer selection dialog over the main window.
 void printerSetup(TPrinter& printer, Host& host);

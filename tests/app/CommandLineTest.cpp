@@ -142,6 +142,9 @@ TEST(CommandLineTest, UsageErrorsEndWithStatus2) {
         {"-o", directory / "out.srn", fixture, "--scale"},
         {"-o", directory / "out.srn", fixture, "--soundfont"},
         {"-o", directory / "out.srn", "--scale", "2"},
+        // The full score is a printout: a .pdf only.
+        {"-o", directory / "out.srn", "--score", fixture},
+        {"-o", directory / "out.mid", fixture, "--score"},
     };
     for (const std::vector<std::string>& arguments : rows) {
         SCOPED_TRACE(arguments[0] + " with " + std::to_string(arguments.size()) + " arguments");

@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, UpdateMenuEnablesOnlyNewOpenExitAndAboutWithoutAMelody) {
             EXPECT_EQ(state, history || smaller || unprovided ? MenuItemState::Grayed
                                                               : MenuItemState::Enabled);
     }
-    EXPECT_EQ(menuStates().size(), 37u);
+    EXPECT_EQ(menuStates().size(), 38u);
 }
 
 TEST_F(MainWindowTest, TheViewCommandsStepTheZoomAndGrayAtItsEnds) {

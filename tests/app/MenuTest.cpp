@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,7 +107,7 @@ TEST(MenuTest, EachFileCommandHasItsOwnLetter) {
     };
     const Row rows[] = {
         {'x', Command::Exit},      {'e', Command::ExportMusicXml}, {'m', Command::MidiSetup},
-        {'w', Command::CreateWav}, {'c', Command::CreateMidi},
+        {'w', Command::CreateWav}, {'c', Command::CreateMidi}, {'t', Command::PrintScore},
     };
     const MenuPopup& file = popupTitled("&File");
     for (const Row& row : rows) {
@@ -117,6 +119,16 @@ TEST(MenuTest, EachFileCommandHasItsOwnLetter) {
         }
         EXPECT_EQ(picked, std::vector<Command>{row.command});
     }
+}
+
+TEST(MenuTest, PrintScoreFollowsPrint) {
+    const MenuPopup& file = popupTitled("&File");
+    const auto print = std::find_if(file.items.begin(), file.items.end(),
+                                    [](const MenuItem& item) { return item.command == Command::Print; });
+    ASSERT_NE(print, file.items.end());
+    ASSERT_NE(std::next(print), file.items.end());
+    EXPECT_EQ(std::next(print)->command, Command::PrintScore);
+    EXPECT_EQ(std::next(print)->text, "Prin&t Score...");
 }
 
 namespace {

@@ -52,6 +52,7 @@ const Shown userTexts[] = {
     {"menu", "&Save\tCtrl+S"},
     {"menu", "Save &as...\tCtrl+Shift+S"},
     {"menu", "&Print\tCtrl+P"},
+    {"menu", "Prin&t Score..."},
     {"menu", "P&rinter Setup..."},
     {"menu", "&Create MIDI..."},
     {"menu", "&Midi Setup..."},

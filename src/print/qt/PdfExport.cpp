@@ -6,6 +6,7 @@
 #include "print/PrintError.h"
 #include "print/PrintJob.h"
 #include "print/ScorePrintout.h"
+#include "print/ScoreSheetPrintout.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -19,10 +20,13 @@ constexpr int NotWritten = 1;
 
 } // namespace
 
-int exportPdf(const Melody& melody, const std::filesystem::path& path, std::ostream& err) {
+int exportPdf(const Melody& melody, const std::filesystem::path& path, std::ostream& err,
+              PdfContent content) {
     const std::unique_ptr<QGuiApplication> application = paintingApplication();
     QtPrintDevice device(path.string(), QtPrintHost::defaultPdfLayout());
-    ScorePrintout printout(melody, ScorePrintout::pageCount(melody));
+    ScorePrintout parts(melody, ScorePrintout::pageCount(melody));
+    ScoreSheetPrintout score(melody);
+    TPrintout& printout = content == PdfContent::Score ? static_cast<TPrintout&>(score) : parts;
     // Nobody can press Cancel on the command line.
     const SpoolerStatus status = spoolDocument(device, printout, [] { return true; });
     if (succeeded(status))
