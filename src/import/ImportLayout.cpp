@@ -20,7 +20,7 @@
 
 namespace {
 
-/// Onsets and ends go to sixty-fourths: the dotted thirty-second is the editor's finest step.
+/// The dotted thirty-second's sixty-fourth is the editor's finest step.
 constexpr std::int64_t grid = 6;
 constexpr std::int64_t shortest = 12;
 constexpr std::int16_t defaultStaffWidth = 640;
@@ -34,8 +34,14 @@ constexpr int endRoom = 30;
 constexpr std::int16_t textAbove = -21;
 constexpr std::int16_t textBelow = 30;
 
+/// A time on a sixty-fourth stays; any other goes to the nearest thirty-second, so that
+/// tuplets take the editor's plain and dotted lengths.
 std::int64_t onGrid(std::int64_t time) {
-    return std::max<std::int64_t>(0, (time + grid / 2) / grid * grid);
+    if (time <= 0)
+        return 0;
+    if (time % grid == 0)
+        return time;
+    return (time + shortest / 2) / shortest * shortest;
 }
 
 struct Member {

@@ -293,17 +293,23 @@ double gridOf(const std::vector<double>& onsets) {
     return 24;
 }
 
-/// Whether nearly every note sounds two thirds of a length the editor has, as the editor's
-/// own export plays them.
+bool isNoteValue(double length) {
+    return std::ranges::any_of(noteValues(), [&](const NoteValue& value) {
+        return std::abs(length - static_cast<double>(value.ticks)) <= 0.75;
+    });
+}
+
+/// Whether nearly every note sounds two thirds of a length the editor has, as the editor's own
+/// export plays them, and some sound a length that is no value of its own (a quarter's 64
+/// ticks): notes held their whole length, a dotted quarter's 144 sounding as 96, would pass the
+/// first test alone.
 bool soundsTwoThirds(const std::vector<double>& lengths) {
-    std::size_t matching = 0;
-    for (const double length : lengths)
-        if (std::ranges::any_of(noteValues(), [&](const NoteValue& value) {
-                return std::abs(length * 1.5 - static_cast<double>(value.ticks)) <= 0.75;
-            }))
-            ++matching;
-    return !lengths.empty() &&
-           static_cast<double>(matching) >= 0.95 * static_cast<double>(lengths.size());
+    const auto matching =
+        std::ranges::count_if(lengths, [](double l) { return isNoteValue(l * 1.5); });
+    const auto plain = std::ranges::count_if(lengths, [](double l) { return isNoteValue(l); });
+    const auto count = static_cast<double>(lengths.size());
+    return !lengths.empty() && static_cast<double>(matching) >= 0.95 * count &&
+           static_cast<double>(lengths.size() - static_cast<std::size_t>(plain)) >= 0.1 * count;
 }
 
 void buildMeasures(const FileContent& content, std::int64_t end, ImportedScore& score,

@@ -37,8 +37,9 @@ int midiNumberOf(const SpelledPitch& pitch) {
 
 SpelledPitch spellInKey(int midiNumber, int fifths) {
     // Twelve neighbouring places on the line of fifths hold each pitch class once: the key's
-    // seven notes, two flatter and three sharper ones, kept within one sign.
-    const int lowest = std::clamp(fifths - 4, -8, 1);
+    // seven notes and five around them, kept within one sign.
+    // A flat key leans one place further to the flats: B natural, not C flat, in E flat.
+    const int lowest = std::clamp(fifths < 0 ? fifths - 3 : fifths - 4, -8, 1);
     const int pitchClass = positiveModulo(midiNumber, 12);
     // Place p has pitch class 7p mod 12; 7 is its own inverse modulo 12.
     int place = positiveModulo(7 * pitchClass - lowest, 12) + lowest;
