@@ -35,10 +35,10 @@ class PaintCounter final : public QObject {
 
 // The same parts as the painter's own benchmark: staff tops are 16-bit, so 800 staves 40
 // pixels apart are the longest part; the last case holds 100,000 symbols.
-void RepaintEditWindow(benchmark::State& state) {
+void repaint(benchmark::State& state, const Melody& part) {
     const TemporaryDirectory directory;
     const std::filesystem::path file = directory.path() / "LONG.SRN";
-    if (!writeScore(*longPart(int(state.range(0)), int(state.range(1))), file)) {
+    if (!writeScore(part, file)) {
         state.SkipWithError("cannot write the melody");
         return;
     }
@@ -68,12 +68,22 @@ void RepaintEditWindow(benchmark::State& state) {
     state.counters["width"] = client.width;
     state.counters["height"] = client.height;
 }
-BENCHMARK(RepaintEditWindow)
-    ->ArgNames({"staves", "per_staff"})
-    ->Args({200, 50})
-    ->Args({400, 50})
-    ->Args({800, 50})
-    ->Args({800, 125})
-    ->Unit(benchmark::kMillisecond);
+
+void RepaintEditWindow(benchmark::State& state) {
+    repaint(state, *longPart(int(state.range(0)), int(state.range(1))));
+}
+
+/// The same staves of eighths and sixteenths under 4/4, nearly every note beamed.
+void RepaintBeamedEditWindow(benchmark::State& state) {
+    repaint(state, *beamedPart(int(state.range(0)), int(state.range(1))));
+}
+
+void partLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"staves", "per_staff"});
+    benchmark->Args({200, 50})->Args({400, 50})->Args({800, 50})->Args({800, 125});
+    benchmark->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(RepaintEditWindow)->Apply(partLengths);
+BENCHMARK(RepaintBeamedEditWindow)->Apply(partLengths);
 
 } // namespace

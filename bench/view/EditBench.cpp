@@ -86,10 +86,12 @@ struct ImagePaint {
 // Staff tops are 16-bit: 800 staves 40 pixels apart (the closest the layout allows) reach
 // down to 32,000, and no part can hold more. Flat times over 200, 400 and 800 staves show
 // that the paint does not grow with the part; the last case holds 100,000 symbols.
-template <class Paint> void PaintScrolledToTheMiddle(benchmark::State& state) {
+template <class Paint>
+void paintScrolled(benchmark::State& state,
+                   std::unique_ptr<Melody> (*part)(int staves, int symbolsPerStaff)) {
     const int staves = static_cast<int>(state.range(0));
     const int symbolsPerStaff = static_cast<int>(state.range(1));
-    const std::unique_ptr<Melody> melody = longPart(staves, symbolsPerStaff);
+    const std::unique_ptr<Melody> melody = part(staves, symbolsPerStaff);
     ScriptedHost host;
     const BlockSelection selection(*melody, host);
     const EditPainter painter(*melody, selection);
@@ -105,6 +107,19 @@ template <class Paint> void PaintScrolledToTheMiddle(benchmark::State& state) {
     state.counters["staves_shown"] = shown ? shown->last - shown->first + 1 : 0;
 }
 
+std::unique_ptr<Melody> mixedPart(int staves, int symbolsPerStaff) {
+    return longPart(staves, symbolsPerStaff);
+}
+
+template <class Paint> void PaintScrolledToTheMiddle(benchmark::State& state) {
+    paintScrolled<Paint>(state, mixedPart);
+}
+
+/// The same staves of eighths and sixteenths under 4/4, nearly every note beamed.
+template <class Paint> void PaintBeamedScrolledToTheMiddle(benchmark::State& state) {
+    paintScrolled<Paint>(state, beamedPart);
+}
+
 void partLengths(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"staves", "per_staff"});
     benchmark->Args({200, 50})->Args({400, 50})->Args({800, 50})->Args({800, 125});
@@ -113,6 +128,9 @@ void partLengths(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(PaintScrolledToTheMiddle<NullPaint>)->Apply(partLengths);
 BENCHMARK(PaintScrolledToTheMiddle<RecordingPaint>)->Apply(partLengths);
 BENCHMARK(PaintScrolledToTheMiddle<ImagePaint>)->Apply(partLengths);
+BENCHMARK(PaintBeamedScrolledToTheMiddle<NullPaint>)->Apply(partLengths);
+BENCHMARK(PaintBeamedScrolledToTheMiddle<RecordingPaint>)->Apply(partLengths);
+BENCHMARK(PaintBeamedScrolledToTheMiddle<ImagePaint>)->Apply(partLengths);
 
 constexpr std::int16_t wideStaff = 32000;
 constexpr int crowdedStaff = 10'000;

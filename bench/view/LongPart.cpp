@@ -8,6 +8,8 @@
 #include "symbols/Text.h"
 #include "view/Scrolling.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::int16_t staffWidth = 880;
@@ -38,24 +40,61 @@ NewSymbol symbolAt(int k, std::int16_t x) {
     }
 }
 
-} // namespace
+/// The note values of a 4/4 measure in 1/256 of a whole note, before its bar line.
+constexpr std::array<std::int16_t, 11> beamedMeasure{32, 32, 16, 16, 16, 16, 32, 16, 16, 32, 32};
 
-std::unique_ptr<Melody> longPart(int staves, int symbolsPerStaff, std::int16_t spacing) {
+NewSymbol beamedSymbolAt(int k, std::int16_t x) {
+    constexpr int perMeasure = int(beamedMeasure.size()) + 1;
+    const int place = (k - 1) % perMeasure;
+    if (place == perMeasure - 1)
+        return NewSymbol(std::make_unique<Bar>(x, Bar::SingleBar));
+    const auto y = static_cast<std::int16_t>(3 * (k * 7 % 11) - 3);
+    return NewSymbol(std::make_unique<Note>(x, y, beamedMeasure[std::size_t(place)], 0));
+}
+
+/// A melody of `staves` staves `spacing` apart, each with its clef and then the symbols that
+/// `symbolAt` gives for 1 up to `symbolsPerStaff` - 1 at their x.
+template <class SymbolAt, class XOf>
+std::unique_ptr<Melody> partOf(int staves, int symbolsPerStaff, std::int16_t spacing,
+                               const SymbolAt& symbolAt, const XOf& xOf) {
     auto melody = std::make_unique<Melody>();
     melody->makeNew(staffWidth);
     melody->setPixelsPerStaff(spacing);
     ObjectList<Staff>& list = melody->parts().at(0).staves();
-    const int columns = lastColumn - firstColumn + 1;
     for (int i = 0; i < staves; ++i) {
         Staff& staff = list.append(
             std::make_unique<Staff>(static_cast<std::int16_t>(spacing * (i + 1)), staffWidth));
         NewSymbol(std::make_unique<Clef>(Clef::Treble, Clef::Sharps, 2)).appendTo(staff);
-        for (int k = 1; k < symbolsPerStaff; ++k) {
-            const int column = firstColumn + (k - 1) * columns / (symbolsPerStaff - 1);
-            symbolAt(k, static_cast<std::int16_t>(20 * column + 10)).appendTo(staff);
-        }
+        for (int k = 1; k < symbolsPerStaff; ++k)
+            symbolAt(k, xOf(k)).appendTo(staff);
     }
     return melody;
+}
+
+} // namespace
+
+std::unique_ptr<Melody> longPart(int staves, int symbolsPerStaff, std::int16_t spacing) {
+    const int columns = lastColumn - firstColumn + 1;
+    return partOf(staves, symbolsPerStaff, spacing, symbolAt, [&](int k) {
+        const int column = firstColumn + (k - 1) * columns / (symbolsPerStaff - 1);
+        return static_cast<std::int16_t>(20 * column + 10);
+    });
+}
+
+// Every symbol at an x of its own, so that no two notes make a chord that no beam takes; the
+// time signature takes the first symbol's place.
+std::unique_ptr<Melody> beamedPart(int staves, int symbolsPerStaff) {
+    constexpr int first = 20 * firstColumn + 10;
+    constexpr int last = 20 * lastColumn + 10;
+    const auto xOf = [&](int k) {
+        return static_cast<std::int16_t>(first + (k - 1) * (last - first) / (symbolsPerStaff - 1));
+    };
+    const auto symbolOf = [](int k, std::int16_t x) {
+        if (k == 1)
+            return NewSymbol(std::make_unique<Beat>(x, 7));
+        return beamedSymbolAt(k - 1, x);
+    };
+    return partOf(staves, symbolsPerStaff, Melody::MinPixelsPerStaff, symbolOf, xOf);
 }
 
 ScrollUnits scrolledToTheMiddle(const Melody& melody, Size client) {
