@@ -104,8 +104,8 @@ std::vector<RecoveryListing> RecoveryStore::list() const {
     for (const auto& entry : std::filesystem::directory_iterator(m_directory, error)) {
         if (const std::optional<std::string> id = listedId(entry.path(), MelodyExtension))
             melodies.push_back(*id);
-        else if (const std::optional<std::string> id = listedId(entry.path(), RecordExtension))
-            records.push_back(*id);
+        else if (const std::optional<std::string> record = listedId(entry.path(), RecordExtension))
+            records.push_back(*record);
     }
     std::vector<RecoveryListing> listings;
     for (const std::string& id : records) {

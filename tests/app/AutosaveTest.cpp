@@ -99,48 +99,48 @@ TEST_F(AutosaveTest, TheRecoveryFileGoesWhenItsChangesAreSavedOrGivenUp) {
     };
     const Row rows[] = {
         {"Save As",
-         [this](EditorRun& run) {
-             run.host.queueFile(machine.directory / "saved");
-             run.window->CmSaveAs();
+         [this](EditorRun& editor) {
+             editor.host.queueFile(machine.directory / "saved");
+             editor.window->CmSaveAs();
          },
          false},
         {"New answered No",
-         [](EditorRun& run) {
-             run.host.queueAnswer(Answer::No);
-             run.newMelody();
+         [](EditorRun& editor) {
+             editor.host.queueAnswer(Answer::No);
+             editor.newMelody();
          },
          false},
         {"New answered Cancel",
-         [](EditorRun& run) {
-             run.host.queueAnswer(Answer::Cancel);
-             run.window->CmNew();
+         [](EditorRun& editor) {
+             editor.host.queueAnswer(Answer::Cancel);
+             editor.window->CmNew();
          },
          true},
         {"Open answered No",
-         [this](EditorRun& run) {
+         [this](EditorRun& editor) {
              const std::string other = machine.directory / "other.SRN";
-             writeBytes(other, run.bytes());
-             run.host.queueFile(other);
-             run.host.queueAnswer(Answer::No);
-             run.window->CmOpen();
+             writeBytes(other, editor.bytes());
+             editor.host.queueFile(other);
+             editor.host.queueAnswer(Answer::No);
+             editor.window->CmOpen();
          },
          false},
-        {"a normal exit", [](EditorRun& run) { run.window->endSession(); }, false},
-        {"undone back to the file", [](EditorRun& run) { run.window->CmUndo(); }, false},
+        {"a normal exit", [](EditorRun& editor) { editor.window->endSession(); }, false},
+        {"undone back to the file", [](EditorRun& editor) { editor.window->CmUndo(); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EditorMachine machine;
-        EditorRun run(machine, 200);
-        run.newMelody();
-        run.edit(65);
-        run.autosave();
-        const RecoveryStore& store = run.window->autosave()->store();
+        EditorMachine rowMachine;
+        EditorRun rowRun(rowMachine, 200);
+        rowRun.newMelody();
+        rowRun.edit(65);
+        rowRun.autosave();
+        const RecoveryStore& store = rowRun.window->autosave()->store();
         ASSERT_EQ(store.list().size(), 1u);
-        row.act(run);
-        machine.worker.finish();
+        row.act(rowRun);
+        rowMachine.worker.finish();
         EXPECT_EQ(store.list().size(), row.keptAfter ? 1u : 0u);
-        EXPECT_EQ(fs::exists(store.melodyPath(run.window->autosave()->id())), row.keptAfter);
+        EXPECT_EQ(fs::exists(store.melodyPath(rowRun.window->autosave()->id())), row.keptAfter);
     }
 }
 

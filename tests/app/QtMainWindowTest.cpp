@@ -282,8 +282,8 @@ TEST_F(QtMainWindowTest, ClosingAsksAboutAChangedMelody) {
 // two device pixels to a pixel, as a high-density screen's window is, shows what the --scale 2
 // export shows, pictures from the 2x set and lines two device pixels wide.
 TEST_F(QtMainWindowTest, AtTwoDevicePixelsToAPixelTheWindowDrawsAsTheScaleTwoExport) {
-    const std::string score = SORVEN_SCORE_TEST_DATA "/every-kind.SRN";
-    scripted.queueFile(score);
+    const std::string scoreFile = SORVEN_SCORE_TEST_DATA "/every-kind.SRN";
+    scripted.queueFile(scoreFile);
     choose("&Open...\tCtrl+O");
     QWidget* client = window.editWindow().viewport();
     QImage shown(client->size() * 2, QImage::Format_RGB32);
@@ -291,7 +291,7 @@ TEST_F(QtMainWindowTest, AtTwoDevicePixelsToAPixelTheWindowDrawsAsTheScaleTwoExp
     client->render(&shown);
 
     Melody exported;
-    ASSERT_FALSE(readScoreFile(score, exported));
+    ASSERT_FALSE(readScoreFile(scoreFile, exported));
     OutputOptions options;
     options.scale = 2;
     std::ostringstream err;

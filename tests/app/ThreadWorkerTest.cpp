@@ -27,7 +27,7 @@ TEST(ThreadWorkerTest, JobsRunInTheirOrderOffTheCallersThreadAndFinishWaitsForTh
         for (const std::thread::id id : threads)
             EXPECT_NE(id, std::this_thread::get_id());
         worker.post([&] {
-            const std::lock_guard lock(mutex);
+            const std::lock_guard pushing(mutex);
             order.push_back(100);
         });
     }

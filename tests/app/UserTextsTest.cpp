@@ -234,10 +234,10 @@ class UserTextsTest : public MainWindowFixture {
     }
 
     void raiseEditingMessages() {
-        Melody score;
-        score.makeNew(496);
-        BlockSelection selection(score, dialogHost);
-        StaffEditor editor(score, selection, dialogHost);
+        Melody scratch;
+        scratch.makeNew(496);
+        BlockSelection selection(scratch, dialogHost);
+        StaffEditor editor(scratch, selection, dialogHost);
         editor.InsertSystem(65);
         const SymbolTool& clef = *SymbolTools::instance().clefs()[0];
         const StaffPoint onStaff{.staff = 0, .column = 10, .x = 15, .y = 5};
@@ -247,7 +247,7 @@ class UserTextsTest : public MainWindowFixture {
         editor.EraseSystem(0);
         selection.Select(0, 15, 0, 15);
         selection.Copy();
-        score.parts().at(0).setNameAndMultiplicity("Pair", 2);
+        scratch.parts().at(0).setNameAndMultiplicity("Pair", 2);
         editor.InsertSystem(65);
         selection.Paste(0, 50);
     }

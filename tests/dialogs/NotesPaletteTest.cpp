@@ -178,17 +178,17 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        ScriptedHost host;
-        EditingState state;
-        NotesPalette palette({state, host, {}});
+        ScriptedHost rowHost;
+        EditingState rowState;
+        NotesPalette rowPalette({rowState, rowHost, {}});
         for (const int id : row.buttons)
-            palette.ButtonPressed(id);
+            rowPalette.ButtonPressed(id);
 
-        EXPECT_EQ(palette.currentSymbolTool(), tool(row.group, row.slot));
-        EXPECT_EQ(palette.accidental(), row.accidental);
-        EXPECT_EQ(palette.dotState(), row.dot);
-        EXPECT_EQ(state.dotted(), row.dot ? Dotted::Yes : Dotted::No);
-        EXPECT_EQ(std::count(host.log().begin(), host.log().end(), "beep"), row.beeps);
+        EXPECT_EQ(rowPalette.currentSymbolTool(), tool(row.group, row.slot));
+        EXPECT_EQ(rowPalette.accidental(), row.accidental);
+        EXPECT_EQ(rowPalette.dotState(), row.dot);
+        EXPECT_EQ(rowState.dotted(), row.dot ? Dotted::Yes : Dotted::No);
+        EXPECT_EQ(std::count(rowHost.log().begin(), rowHost.log().end(), "beep"), row.beeps);
     }
 }
 
@@ -327,30 +327,30 @@ class QuietMode final : public EditingMode {
 } // namespace
 
 TEST_F(NotesPaletteTest, ThePaletteAndTheKeysShareOneLength) {
-    ScriptedHost host;
-    EditingState state;
-    NotesPalette palette({state, host, {}});
-    palette.ButtonPressed(Eighth);
-    EXPECT_EQ(state.noteLength(), 32);
-    palette.ButtonPressed(QuarterRest);
-    EXPECT_EQ(state.noteLength(), 64);
+    ScriptedHost keyHost;
+    EditingState keyState;
+    NotesPalette keyPalette({keyState, keyHost, {}});
+    keyPalette.ButtonPressed(Eighth);
+    EXPECT_EQ(keyState.noteLength(), 32);
+    keyPalette.ButtonPressed(QuarterRest);
+    EXPECT_EQ(keyState.noteLength(), 64);
 
-    // A key chose a half: the palette keeps to rests and shows it, dot and all.
-    state.setNoteLength(128);
-    state.setDotted(Dotted::Yes);
-    palette.lengthChanged();
-    EXPECT_EQ(palette.currentSymbolTool(), tool(&SymbolTools::rests, 1));
-    EXPECT_TRUE(palette.dotState());
+    // A key chose a half: the keyPalette keeps to rests and shows it, dot and all.
+    keyState.setNoteLength(128);
+    keyState.setDotted(Dotted::Yes);
+    keyPalette.lengthChanged();
+    EXPECT_EQ(keyPalette.currentSymbolTool(), tool(&SymbolTools::rests, 1));
+    EXPECT_TRUE(keyPalette.dotState());
 
     // While a mode is on a press chooses the length and leaves the mode alone.
     QuietMode mode;
-    state.chooseTool(EditingTool::Pencil);
-    state.setMode(&mode);
-    palette.ButtonPressed(Sixteenth);
-    EXPECT_EQ(state.mode(), &mode);
-    EXPECT_EQ(state.currentTool(), EditingTool::Pencil);
-    EXPECT_EQ(state.noteLength(), 16);
-    state.setMode(nullptr);
-    palette.ButtonPressed(Whole);
-    EXPECT_EQ(state.currentTool(), EditingTool::PaletteTool);
+    keyState.chooseTool(EditingTool::Pencil);
+    keyState.setMode(&mode);
+    keyPalette.ButtonPressed(Sixteenth);
+    EXPECT_EQ(keyState.mode(), &mode);
+    EXPECT_EQ(keyState.currentTool(), EditingTool::Pencil);
+    EXPECT_EQ(keyState.noteLength(), 16);
+    keyState.setMode(nullptr);
+    keyPalette.ButtonPressed(Whole);
+    EXPECT_EQ(keyState.currentTool(), EditingTool::PaletteTool);
 }

@@ -88,11 +88,11 @@ TEST_F(PageLayout, RefusesTooFewPixelsPerStaffAndObjectWidthsBelowOne) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Melody melody;
-        ScriptedHost host;
-        PageLayoutDialog dialog(melody, host);
+        Melody rowMelody;
+        ScriptedHost rowHost;
+        PageLayoutDialog rowDialog(rowMelody, rowHost);
         const bool refused = !row.messages.empty();
-        host.queueDialog([&](ScriptedDialog& user) {
+        rowHost.queueDialog([&](ScriptedDialog& user) {
             user.type(D::PixelsPerStaffBox, row.pixels);
             user.type(D::ObjectWidthBox, row.objectWidth);
             user.click(D::OkButton);
@@ -101,23 +101,23 @@ TEST_F(PageLayout, RefusesTooFewPixelsPerStaffAndObjectWidthsBelowOne) {
                 return;
             // A refused box shows the value in force again; the other keeps the input.
             EXPECT_EQ(user.controls().text(D::PixelsPerStaffBox),
-                      std::to_string(melody.pixelsPerStaff()));
+                      std::to_string(rowMelody.pixelsPerStaff()));
             EXPECT_EQ(user.controls().text(D::ObjectWidthBox),
-                      std::to_string(melody.objectWidth()));
+                      std::to_string(rowMelody.objectWidth()));
             user.click(D::CancelButton);
         });
 
-        EXPECT_EQ(host.dialogs().runModal(dialog, Window::Main),
+        EXPECT_EQ(rowHost.dialogs().runModal(rowDialog, Window::Main),
                   refused ? D::Cancelled : D::Accepted);
-        EXPECT_EQ(melody.pixelsPerStaff(), row.storedPixels);
-        EXPECT_EQ(melody.objectWidth(), row.storedObjectWidth);
-        EXPECT_EQ(host.shownMessages(), row.messages);
+        EXPECT_EQ(rowMelody.pixelsPerStaff(), row.storedPixels);
+        EXPECT_EQ(rowMelody.objectWidth(), row.storedObjectWidth);
+        EXPECT_EQ(rowHost.shownMessages(), row.messages);
         std::vector<std::string> expectedLog{"runModal D_LAYOUTPAGE"};
         for (const Message& message : row.messages) {
             expectedLog.push_back("beep");
             expectedLog.push_back("messageBox \"" + message.text + "\"");
         }
-        EXPECT_EQ(host.log(), expectedLog);
+        EXPECT_EQ(rowHost.log(), expectedLog);
     }
 }
 

@@ -126,27 +126,27 @@ TEST_F(PartsLayout, RemoveTestsInItsOrder) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Melody melody;
+        Melody rowMelody;
         for (const std::string_view name : row.parts)
-            MelodyBuilder(melody).parts({name});
+            MelodyBuilder(rowMelody).parts({name});
         if (row.staffOn >= 0)
-            MelodyBuilder(melody).on(melody.parts().at(row.staffOn)).staff();
-        melody.setCurrentPart(row.currentPart);
-        ScriptedHost host;
+            MelodyBuilder(rowMelody).on(rowMelody.parts().at(row.staffOn)).staff();
+        rowMelody.setCurrentPart(row.currentPart);
+        ScriptedHost rowHost;
         if (row.answer)
-            host.queueAnswer(*row.answer);
-        PartsLayoutDialog dialog(melody, host);
-        ScriptedDialog user(dialog);
+            rowHost.queueAnswer(*row.answer);
+        PartsLayoutDialog rowDialog(rowMelody, rowHost);
+        ScriptedDialog user(rowDialog);
         user.select(D::PartList, row.select);
 
         user.click(D::RemoveButton);
 
         EXPECT_TRUE(user.isOpen());
-        EXPECT_EQ(host.log(), row.log);
-        EXPECT_EQ(partNames(melody), row.partsAfter);
+        EXPECT_EQ(rowHost.log(), row.log);
+        EXPECT_EQ(partNames(rowMelody), row.partsAfter);
         EXPECT_EQ(user.controls().entries(D::PartList), row.partsAfter);
-        EXPECT_EQ(melody.currentPart(), row.currentPartAfter);
-        EXPECT_EQ(melody.modified(), row.partsAfter.size() < row.parts.size());
+        EXPECT_EQ(rowMelody.currentPart(), row.currentPartAfter);
+        EXPECT_EQ(rowMelody.modified(), row.partsAfter.size() < row.parts.size());
     }
 }
 

@@ -77,10 +77,11 @@ TEST_F(SymbolPaletteTest, ACursorSizeThatIsNoWholeNumberOfBytesCannotBeFinished)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        ScriptedHost host;
-        EditingState state;
-        host.setCursorSize(row.size);
-        SymbolPalette palette(PaletteKind::Clefs, SymbolTools::instance().clefs(), {state, host});
+        ScriptedHost ownHost;
+        EditingState ownState;
+        ownHost.setCursorSize(row.size);
+        SymbolPalette palette(PaletteKind::Clefs, SymbolTools::instance().clefs(),
+                              {ownState, ownHost});
 
         EXPECT_EQ(palette.BuildCursor(), row.built);
         EXPECT_EQ(palette.cursor() != nullptr, row.built);
@@ -89,7 +90,7 @@ TEST_F(SymbolPaletteTest, ACursorSizeThatIsNoWholeNumberOfBytesCannotBeFinished)
                       : std::vector<Message>{{.owner = Window::CurrentDialog,
                                               .text = "Unable to finish",
                                               .caption = "Initialization"}};
-        EXPECT_EQ(host.shownMessages(), expected);
+        EXPECT_EQ(ownHost.shownMessages(), expected);
         if (row.built) {
             EXPECT_EQ(masksOf(palette)->andMask,
                       expectedAndMask(row.size.width, row.size.height, {"B_KEYSOL"}));

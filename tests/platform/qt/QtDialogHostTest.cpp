@@ -158,12 +158,12 @@ TEST_F(QtDialogHostTest, EscapeIsCommandTwoAndTheFrameAsksTheDialog) {
 }
 
 TEST_F(QtDialogHostTest, ADialogWithoutAFactoryCannotBeShown) {
-    QtWindowHost windows;
-    QtDialogHost host(windows);
+    QtWindowHost ownWindows;
+    QtDialogHost ownHost(ownWindows);
     ProbeDialog dialog;
 
-    EXPECT_EQ(host.runModal(dialog, Window::Main), std::nullopt);
-    EXPECT_EQ(host.showModeless(dialog, Window::Main), nullptr);
+    EXPECT_EQ(ownHost.runModal(dialog, Window::Main), std::nullopt);
+    EXPECT_EQ(ownHost.showModeless(dialog, Window::Main), nullptr);
 }
 
 TEST_F(QtDialogHostTest, ModelessWindowIsOpenUntilTheUserClosesIt) {
