@@ -1,7 +1,6 @@
 #include "import/CompressedMusicXmlReader.h"
 
 #include "import/ImportBounds.h"
-#include "platform/FileAccess.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -82,17 +81,8 @@ std::optional<std::string> rootFile(zip_t* archive, std::string& reason) {
 std::optional<ImportFailure> importCompressedMusicXml(const std::string& path, Melody& melody,
                                                       ImportWarnings& warnings) {
     std::vector<std::uint8_t> bytes;
-    if (const std::optional<ReadFailure> failure =
-            readFile(path, ImportBounds::MaxMusicXmlSize, Overflow::Refuse, bytes)) {
-        switch (failure->kind) {
-        case ReadFailure::Kind::System:
-            return ImportFailure{.message = failure->error.reason(), .systemError = failure->error};
-        case ReadFailure::Kind::NotARegularFile:
-            return ImportFailure{"It is not a regular file."};
-        case ReadFailure::Kind::TooLarge:
-            return ImportFailure{"The file is larger than the 64 MiB that are read."};
-        }
-    }
+    if (auto failure = readImportedBytes(path, ImportBounds::MaxMusicXmlSize, bytes))
+        return failure;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);

@@ -35,6 +35,23 @@ ImportFailure notMusicXml(const std::string& reason) {
     return {"The file is not a valid MusicXML file: " + reason + "."};
 }
 
+std::optional<ImportFailure> readImportedBytes(const std::string& path, std::size_t limit,
+                                               std::vector<std::uint8_t>& bytes) {
+    const std::optional<ReadFailure> failure = readFile(path, limit, Overflow::Refuse, bytes);
+    if (!failure)
+        return std::nullopt;
+    switch (failure->kind) {
+    case ReadFailure::Kind::System:
+        return ImportFailure{.message = failure->error.reason(), .systemError = failure->error};
+    case ReadFailure::Kind::NotARegularFile:
+        return ImportFailure{"It is not a regular file."};
+    case ReadFailure::Kind::TooLarge:
+        break;
+    }
+    return ImportFailure{"The file is larger than the " + std::to_string(limit >> 20) +
+                         " MiB that are read."};
+}
+
 std::optional<ImportFailure> importMusicXmlText(std::string_view text, Melody& melody,
                                                 ImportWarnings& warnings) {
     ImportedScore score;
@@ -60,17 +77,8 @@ std::optional<ImportFailure> importFile(const std::string& path, ImportFormat fo
     const std::size_t limit =
         format == ImportFormat::Midi ? ImportBounds::MaxMidiSize : ImportBounds::MaxMusicXmlSize;
     std::vector<std::uint8_t> bytes;
-    if (const std::optional<ReadFailure> failure = readFile(path, limit, Overflow::Refuse, bytes)) {
-        switch (failure->kind) {
-        case ReadFailure::Kind::System:
-            return ImportFailure{.message = failure->error.reason(), .systemError = failure->error};
-        case ReadFailure::Kind::NotARegularFile:
-            return ImportFailure{"It is not a regular file."};
-        case ReadFailure::Kind::TooLarge:
-            return ImportFailure{"The file is larger than the " + std::to_string(limit >> 20) +
-                                 " MiB that are read."};
-        }
-    }
+    if (auto failure = readImportedBytes(path, limit, bytes))
+        return failure;
     switch (format) {
     case ImportFormat::MusicXml:
         return importMusicXmlText(

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ImportWarnings;
 class Melody;
@@ -30,5 +31,8 @@ enum class ImportFormat { MusicXml, Midi };
                                                               ImportWarnings& warnings);
 [[nodiscard]] std::optional<ImportFailure>
 importMidiBytes(std::span<const std::uint8_t> bytes, Melody& melody, ImportWarnings& warnings);
+/// Reads the whole file at `path` into `bytes`, refusing one larger than `limit` unread.
+[[nodiscard]] std::optional<ImportFailure>
+readImportedBytes(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes);
 /// The message for a MusicXML file that is not one, for the reason given.
 [[nodiscard]] ImportFailure notMusicXml(const std::string& reason);

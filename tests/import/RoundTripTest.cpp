@@ -117,8 +117,8 @@ TEST_P(RoundTripTest, MidiGivesBackEveryOnsetAndPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, RoundTripTest, ::testing::ValuesIn(featureCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& instance) {
+                             std::string name = instance.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
