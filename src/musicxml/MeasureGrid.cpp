@@ -2,17 +2,13 @@
 
 #include "model/Melody.h"
 #include "symbols/ClefsBeatsBars.h"
+#include "walk/MeasureLength.h"
 #include "walk/PartWalker.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
-
-/// The length of a measure of each time signature, by beatKind: C, cut C, 2/8, 2/4, 3/8, 3/4,
-/// 4/8, 4/4, 6/8.
-constexpr std::array<std::int64_t, 9> measureTicks{384, 384, 96, 192, 144, 288, 192, 384, 288};
 
 /// What the grid needs of one part: when its measures may end.
 struct PartTimes {
@@ -110,10 +106,9 @@ MeasureGrid MeasureGrid::of(const Melody& melody) {
         grid.m_cuts.push_back(0);
         grid.m_newSystem.assign(1, false);
     }
-    if (first && first->firstBeat >= 0 &&
-        first->firstBeat < static_cast<std::int16_t>(measureTicks.size()))
-        grid.m_upbeat =
-            grid.end(0) - grid.start(0) < measureTicks[static_cast<std::size_t>(first->firstBeat)];
+    // Only a time signature the file can write tells an upbeat from a first measure.
+    if (first && first->firstBeat >= 0 && first->firstBeat < BeatKinds)
+        grid.m_upbeat = grid.end(0) - grid.start(0) < measureLength(first->firstBeat);
     return grid;
 }
 

@@ -12,6 +12,7 @@
 #include "view/StaffEditor.h"
 #include "view/StaffHitTest.h"
 #include "view/SymbolOrder.h"
+#include "walk/MeasureLength.h"
 #include "walk/PartWalker.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ namespace {
 constexpr std::array<std::int16_t, 6> digitLengths{8, 16, 32, 64, 128, 256};
 constexpr std::array<std::string_view, 6> lengthNames{"thirty-second", "sixteenth", "eighth",
                                                       "quarter",       "half",      "whole"};
-
-/// A measure of each time signature by beatKind (C, cut C, 2/8, 2/4, 3/8, 3/4, 4/8, 4/4, 6/8),
-/// in the walk's ticks, 96 to the quarter. Without a time signature a measure is 4/4.
-constexpr std::array<std::int64_t, 9> measureTicks{384, 384, 96, 192, 144, 288, 192, 384, 288};
-
-[[nodiscard]] std::int64_t measureLength(std::int16_t beatKind) {
-    if (beatKind < 0 || beatKind >= static_cast<int>(measureTicks.size()))
-        return measureTicks[7];
-    return measureTicks[static_cast<std::size_t>(beatKind)];
-}
 
 /// The diatonic step (octave times 7 plus the letter, C 0 to B 6) of each clef's top line:
 /// F5 in the treble clef, A3 in the bass clef. A step lower is 3 pixels further down.
