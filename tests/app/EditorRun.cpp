@@ -11,15 +11,17 @@ EditorMachine::EditorMachine()
 
 EditorRun::EditorRun(EditorMachine& machine_, int processId)
     : machine(machine_), processes(processId) {
-    window = std::make_unique<MainWindow>(
-        melody, host,
-        MainWindowSetup{.session = {.clock = &machine.clock,
-                                    .autosaveTimer = &timer,
-                                    .worker = &machine.worker,
-                                    .processes = &processes,
-                                    .recoveryDirectory = machine.recoveryDirectory,
-                                    .lockDirectory = machine.lockDirectory,
-                                    .settings = &machine.settings}});
+    // A named setup, not a temporary: GCC 12 takes the temporary's empty std::function members
+    // for uninitialised in an optimised build.
+    MainWindowSetup setup;
+    setup.session = {.clock = &machine.clock,
+                     .autosaveTimer = &timer,
+                     .worker = &machine.worker,
+                     .processes = &processes,
+                     .recoveryDirectory = machine.recoveryDirectory,
+                     .lockDirectory = machine.lockDirectory,
+                     .settings = &machine.settings};
+    window = std::make_unique<MainWindow>(melody, host, std::move(setup));
 }
 
 EditorRun::~EditorRun() {
