@@ -2,17 +2,22 @@
 
 #include "platform/DialogControls.h"
 #include "platform/Host.h"
+#include "symbols/MarkSink.h"
+#include "symbols/NewSymbol.h"
+#include "symbols/SymbolTool.h"
 #include "symbols/SymbolTools.h"
 #include "view/EditingState.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::array<std::string_view, NotesPalette::NoteButtons> pictures{
-    "B_FULLNOTE",        "B_FULLPAUSE",      "B_HALFNOTEUP",    "B_HALFPAUSE",
-    "B_QUARTERNOTEUP",   "B_QUARTERPAUSE",   "B_EIGHTHNOTEUP",  "B_EIGHTHPAUSE",
-    "B_SIXTEENTHNOTEUP", "B_SIXTEENTHPAUSE", "B_THIRTY2NOTEUP", "B_THIRTY2PAUSE"};
+/// The rests' pictures, whole to thirty-second, as the palette's buttons show them.
+constexpr std::array<std::string_view, NotesPalette::NoteButtons / 2> restPictures{
+    "B_FULLPAUSE",   "B_HALFPAUSE",      "B_QUARTERPAUSE",
+    "B_EIGHTHPAUSE", "B_SIXTEENTHPAUSE", "B_THIRTY2PAUSE"};
 
 /// Odd buttons and odd selected indexes are rests.
 bool isRest(int index) {
@@ -62,6 +67,42 @@ int buttonOf(Accidental accidental) {
     }
     return 0;
 }
+
+/// Where the cursor's note stands: on a staff whose top line is the cursor's top row, at x 16,
+/// the middle of its 32-pixel cell from the cursor's left edge, with its head's centre on row
+/// 15. That is below the middle line, so the stem goes up, and inside the staff, so the note
+/// has no ledger lines.
+constexpr int HeadX = 16;
+constexpr int HeadY = 15;
+
+/// The pictures a note draws, where it draws them. A note inside the staff draws no ledger
+/// lines, and nothing else that is not a picture.
+class NotePictures final : public MarkSink {
+  public:
+    struct Placed {
+        std::string name;
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+
+    [[nodiscard]] const std::vector<Placed>& pictures() const { return m_pictures; }
+
+    void setOwner(const SymbolRef&) override {}
+    void picture(std::string_view name, std::int16_t x, std::int16_t y, std::int16_t width,
+                 std::int16_t height) override {
+        m_pictures.push_back({std::string(name), x, y, width, height});
+    }
+    void lines(std::span<const Vertex>) override {}
+    void rectangle(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+    Colour fill(Colour fill) override { return fill; }
+    void polygon(std::span<const Vertex>) override {}
+    void text(std::int16_t, std::int16_t, std::string_view) override {}
+
+  private:
+    std::vector<Placed> m_pictures;
+};
 
 } // namespace
 
@@ -154,23 +195,32 @@ const NotesPalette::Table& NotesPalette::table() const {
 
 void NotesPalette::drawSymbol(MonoBitmap& bitmap, int scale) const {
     const int index = selectedIndex();
-    if (index >= 0 && index < NoteButtons)
-        drawPicture(bitmap, pictures[std::size_t(index)], scale);
-    switch (m_accidental) {
-    case Accidental::None:
-        break;
-    case Accidental::Flat:
-        drawPicture(bitmap, "B_FLATUP", scale);
-        break;
-    case Accidental::Natural:
-        drawPicture(bitmap, "B_NATURALUP", scale);
-        break;
-    case Accidental::Sharp:
-        drawPicture(bitmap, "B_SHARPUP", scale);
-        break;
+    if (index < 0 || index >= NoteButtons)
+        return;
+    if (isRest(index)) {
+        drawPicture(bitmap, restPictures[std::size_t(index / 2)], scale);
+        if (m_dotState)
+            drawPicture(bitmap, "B_DOTUP", scale);
+        return;
     }
-    if (m_dotState)
-        drawPicture(bitmap, "B_DOTUP", scale);
+    // The note the tool places, drawn by its own rules: the cursor shows the head, the
+    // accidental and the dot exactly where a click puts them.
+    const SymbolTool* tool = currentSymbolTool();
+    const std::optional<NewSymbol> note =
+        tool == nullptr ? std::nullopt
+                        : tool->create(0, HeadX, HeadY, 0, m_dotState ? Dotted::Yes : Dotted::No);
+    if (!note)
+        return;
+    NotePictures marks;
+    note->symbol().emitMarks(marks, StaffPlace{});
+    for (const NotePictures::Placed& placed : marks.pictures())
+        drawPicture(bitmap, placed.name, scale, placed.x, placed.y, placed.width, placed.height);
+}
+
+SymbolPalette::HotSpot NotesPalette::hotSpot() const {
+    if (isRest(selectedIndex()))
+        return {};
+    return {.x = HeadX, .y = HeadY, .mark = HotSpotMark::Picture};
 }
 
 void NotesPalette::showSelection(DialogControls& controls) const {

@@ -40,8 +40,11 @@ class NotesPalette final : public SymbolPalette {
     [[nodiscard]] bool dotState() const { return m_dotState; }
 
   protected:
-    /// The note or rest, then the accidental, then the dot.
+    /// A note as the staff draws it, with its accidental and dot, its head's centre on the hot
+    /// spot; a rest's picture, then the dot.
     void drawSymbol(MonoBitmap& bitmap, int scale) const override;
+    /// On a note's head, which marks it; a rest's is the cross at (2,2).
+    [[nodiscard]] HotSpot hotSpot() const override;
     void showSelection(DialogControls& controls) const override;
 
   private:

@@ -18,22 +18,21 @@ namespace {
 /// The symbol pictures' standard cell, drawn at the cursor's top-left corner.
 constexpr int CellWidth = 32;
 constexpr int CellHeight = 20;
-/// The hot spot, marked by a cross whose centre keeps the picture's pixel.
-constexpr int HotSpot = 2;
 /// A pixel of the pictures drawn for a larger scale shows black in the cursor when it is at
 /// least half covered.
 constexpr int HalfCovered = 128;
 
-/// The 1x cross with each of its pixels grown to a square of the scale.
-void drawHotSpotCross(MonoBitmap& bitmap, int scale) {
+/// The 1x cross round the hot spot (hotX, hotY), whose centre keeps the picture's pixel, with
+/// each of its pixels grown to a square of the scale.
+void drawHotSpotCross(MonoBitmap& bitmap, int scale, int hotX, int hotY) {
     const auto square = [&](int x, int y) {
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)
                 bitmap.setBlack(x * scale + dx, y * scale + dy);
     };
     for (const int offset : {-2, -1, 1, 2}) {
-        square(HotSpot, HotSpot + offset);
-        square(HotSpot + offset, HotSpot);
+        square(hotX, hotY + offset);
+        square(hotX + offset, hotY);
     }
 }
 
@@ -99,17 +98,24 @@ bool SymbolPalette::BuildCursor() {
 
     // One set for each scale of the artwork, each from the pictures drawn for it, so that the
     // edit window shows a sharp cursor at every zoom.
+    const HotSpot hot = hotSpot();
     std::vector<CursorMasks> scales;
     for (int scale = 1; scale <= resources::LargestScale; ++scale) {
         MonoBitmap bitmap(size.width * scale, size.height * scale);
         bitmap.fill(Colour::White);
         drawSymbol(bitmap, scale);
-        drawHotSpotCross(bitmap, scale);
+        switch (hot.mark) {
+        case HotSpotMark::Cross:
+            drawHotSpotCross(bitmap, scale, hot.x, hot.y);
+            break;
+        case HotSpotMark::Picture:
+            break;
+        }
         // Black pixels of the picture show black, everything else lets the screen through.
         CursorMasks masks{.width = bitmap.width(),
                           .height = bitmap.height(),
-                          .hotX = HotSpot * scale + scale / 2,
-                          .hotY = HotSpot * scale + scale / 2,
+                          .hotX = hot.x * scale + scale / 2,
+                          .hotY = hot.y * scale + scale / 2,
                           .scale = scale,
                           .andMask = bitmap.bits()};
         bitmap.fill(Colour::Black);
@@ -157,6 +163,11 @@ void SymbolPalette::drawSymbol(MonoBitmap& bitmap, int scale) const {
 }
 
 void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name, int scale) {
+    drawPicture(bitmap, name, scale, 0, 0, CellWidth, CellHeight);
+}
+
+void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name, int scale, int x, int y,
+                                int width, int height) {
     const resources::Greymap* picture = resources::greymap(name, scale);
     if (picture == nullptr)
         return;
@@ -164,8 +175,8 @@ void SymbolPalette::drawPicture(MonoBitmap& bitmap, std::string_view name, int s
     std::ranges::transform(picture->coverage, black.begin(), [](std::uint8_t coverage) {
         return std::uint8_t(coverage >= HalfCovered ? 1 : 0);
     });
-    bitmap.copyAnd(Picture(name, picture->width, picture->height, black), 0, 0, CellWidth * scale,
-                   CellHeight * scale);
+    bitmap.copyAnd(Picture(name, picture->width, picture->height, black), x * scale, y * scale,
+                   width * scale, height * scale);
 }
 
 void SymbolPalette::showSelection(DialogControls& controls) const {

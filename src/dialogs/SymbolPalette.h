@@ -51,8 +51,8 @@ class SymbolPalette : public Dialog, public Palette {
 
     /// A press of button `id`; ids of no button of this palette change nothing.
     virtual void ButtonPressed(int id);
-    /// Composes the cursor from the chosen symbol's picture, with the hot spot at (2,2)
-    /// marked by a cross, at every scale of the artwork from the pictures drawn for that
+    /// Composes the cursor from the chosen symbol's picture, with the hot spot where
+    /// `hotSpot` puts it, at every scale of the artwork from the pictures drawn for that
     /// scale, and keeps it in place of the old one. Returns false, keeping the old cursor,
     /// after saying "Unable to finish" when the system's cursor size is no whole number of
     /// bytes wide or when no cursor can be made of it.
@@ -68,6 +68,17 @@ class SymbolPalette : public Dialog, public Palette {
     [[nodiscard]] int selectedIndex() const { return m_selectedIndex; }
 
   protected:
+    /// What shows the user the cursor's hot spot: a cross drawn round it, or the picture itself
+    /// (a note's head).
+    enum class HotSpotMark { Cross, Picture };
+    /// The cursor's hot spot in 1x pixels of the cursor; at scale s it is the middle of that
+    /// pixel's s x s square.
+    struct HotSpot {
+        int x = 2;
+        int y = 2;
+        HotSpotMark mark = HotSpotMark::Cross;
+    };
+
     /// For a palette whose `buttonCount` buttons do not map one to one onto tools.
     SymbolPalette(PaletteKind kind, int buttonCount, PaletteLinks links);
 
@@ -85,9 +96,17 @@ class SymbolPalette : public Dialog, public Palette {
     /// Draws the chosen symbol into the cursor's bitmap for the scale, combined with logical
     /// AND.
     virtual void drawSymbol(MonoBitmap& bitmap, int scale) const;
+    /// The hot spot at (2,2), marked by a cross, where the symbol's picture is drawn from the
+    /// cursor's corner.
+    [[nodiscard]] virtual HotSpot hotSpot() const { return {}; }
     /// Combines the picture drawn for the scale, its standard 32 x 20 cell times the scale,
     /// at the bitmap's top-left corner; an unknown picture draws nothing.
     static void drawPicture(MonoBitmap& bitmap, std::string_view name, int scale);
+    /// Combines the top-left width x height area of the picture drawn for the scale with its
+    /// corner at (x, y), all in 1x pixels times the scale; what falls outside the bitmap is
+    /// lost.
+    static void drawPicture(MonoBitmap& bitmap, std::string_view name, int scale, int x, int y,
+                            int width, int height);
     /// Shows the chosen buttons pressed; before the first press none is.
     virtual void showSelection(DialogControls& controls) const;
     [[nodiscard]] bool hasBeenPressed() const { return m_pressed; }

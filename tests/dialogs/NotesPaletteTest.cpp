@@ -220,25 +220,34 @@ TEST_F(NotesPaletteTest, ARefusedPressOnlyBeepsAfterSwitchingToThePaletteTool) {
     EXPECT_EQ(palette.selectedIndex(), 5);
 }
 
+// The staff draws a stem-up note's picture with its head's centre on row 15 and column 16 of
+// the 32 x 20 cell, the accidental one row lower and the dot one row higher: the cursor shows
+// the note so, with the hot spot on the head's centre.
 TEST_F(NotesPaletteTest, EachScaleOfTheCursorIsDrawnFromThePicturesForThatScale) {
     press({Eighth, P::FlatButton, P::DotButton});
     struct Case {
         int scale;
         int size;
-        int hotSpot;
+        int hotX;
+        int hotY;
     };
-    const Case cases[] = {{1, 32, 2}, {2, 64, 5}, {3, 96, 7}, {4, 128, 10}};
+    // The middle of the 1x pixel's square: hot * scale + scale / 2.
+    const Case cases[] = {{1, 32, 16, 15}, {2, 64, 33, 31}, {3, 96, 49, 46}, {4, 128, 66, 62}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.scale);
         const CursorMasks* masks = masksOf(palette, row.scale);
         ASSERT_NE(masks, nullptr);
         EXPECT_EQ(masks->width, row.size);
         EXPECT_EQ(masks->height, row.size);
-        EXPECT_EQ(masks->hotX, row.hotSpot);
-        EXPECT_EQ(masks->hotY, row.hotSpot);
-        EXPECT_EQ(masks->andMask,
-                  expectedAndMask(32, 32, {"B_EIGHTHNOTEUP", "B_FLATUP", "B_DOTUP"}, row.scale));
+        EXPECT_EQ(masks->hotX, row.hotX);
+        EXPECT_EQ(masks->hotY, row.hotY);
+        EXPECT_EQ(
+            masks->andMask,
+            expectedPlacedAndMask(
+                32, 32, {{"B_EIGHTHNOTEUP"}, {"B_FLATUP", 0, 1}, {"B_DOTUP", 0, -1}}, row.scale));
         EXPECT_EQ(masks->xorMask, std::vector<std::uint8_t>(std::size_t(row.size / 8 * row.size)));
+        EXPECT_FALSE(bitIsSet(masks->andMask, row.size, masks->hotX, masks->hotY))
+            << "the head is black under the hot spot";
     }
 }
 
@@ -249,54 +258,135 @@ TEST_F(NotesPaletteTest, ANewNotesPaletteTurnsTheDotOff) {
     EXPECT_FALSE(fresh.dotState());
 }
 
-TEST_F(NotesPaletteTest, TheDottedFlatEighthCursorIsTheThreePicturesAndTheCross) {
+TEST_F(NotesPaletteTest, TheDottedFlatEighthCursorIsTheThreePicturesWithoutACross) {
     press({Eighth, P::FlatButton, P::DotButton});
 
     const CursorMasks* masks = masksOf(palette);
     ASSERT_NE(masks, nullptr);
     EXPECT_EQ(masks->width, 32);
     EXPECT_EQ(masks->height, 32);
-    EXPECT_EQ(masks->hotX, 2);
-    EXPECT_EQ(masks->hotY, 2);
-    EXPECT_EQ(masks->andMask, expectedAndMask(32, 32, {"B_EIGHTHNOTEUP", "B_FLATUP", "B_DOTUP"}));
+    EXPECT_EQ(masks->hotX, 16);
+    EXPECT_EQ(masks->hotY, 15);
     EXPECT_EQ(masks->xorMask, std::vector<std::uint8_t>(32 / 8 * 32, 0));
 
-    // Each picture shows: some pixel black in it alone is black in the mask.
-    const auto blackOnlyIn = [](std::string_view name, std::vector<std::string_view> others) {
-        const auto picture = artworkPicture(name);
-        for (int y = 0; picture && y < 20; ++y) {
-            for (int x = 5; x < 32; ++x) {
-                const bool elsewhere = std::any_of(others.begin(), others.end(), [&](auto other) {
-                    return artworkPicture(other)->isBlack(x, y);
-                });
-                if (picture->isBlack(x, y) && !elsewhere)
-                    return std::optional<std::pair<int, int>>({x, y});
+    // Each picture shows at its place: some pixel black in it alone is black in the mask.
+    struct Placed {
+        std::string_view name;
+        int dy;
+    };
+    const std::vector<Placed> placed{{"B_EIGHTHNOTEUP", 0}, {"B_FLATUP", 1}, {"B_DOTUP", -1}};
+    const auto blackInAnother = [&](std::string_view name, int x, int y) {
+        return std::any_of(placed.begin(), placed.end(), [&](const Placed& other) {
+            return other.name != name && artworkPicture(other.name)->isBlack(x, y - other.dy);
+        });
+    };
+    for (const Placed& picture : placed) {
+        SCOPED_TRACE(std::string(picture.name));
+        const auto drawn = artworkPicture(picture.name);
+        ASSERT_TRUE(drawn.has_value());
+        int shown = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (!drawn->isBlack(x, y) || blackInAnother(picture.name, x, y + picture.dy))
+                    continue;
+                EXPECT_FALSE(bitIsSet(masks->andMask, 32, x, y + picture.dy)) << x << "," << y;
+                ++shown;
             }
         }
-        return std::optional<std::pair<int, int>>();
-    };
-    for (const auto& [name, others] : {std::pair<std::string_view, std::vector<std::string_view>>{
-                                           "B_EIGHTHNOTEUP", {"B_FLATUP", "B_DOTUP"}},
-                                       {"B_FLATUP", {"B_EIGHTHNOTEUP", "B_DOTUP"}},
-                                       {"B_DOTUP", {"B_EIGHTHNOTEUP", "B_FLATUP"}}}) {
-        SCOPED_TRACE(std::string(name));
-        const auto pixel = blackOnlyIn(name, others);
-        ASSERT_TRUE(pixel.has_value());
-        EXPECT_FALSE(bitIsSet(masks->andMask, 32, pixel->first, pixel->second));
+        EXPECT_GT(shown, 0);
     }
-    // Below the 20-pixel cell the cursor is transparent.
+    // No cross: the head marks the hot spot, and the old cross's pixels round (2,2) are clear.
+    for (const auto& [x, y] :
+         {std::pair{2, 0}, {2, 1}, {2, 3}, {2, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}})
+        EXPECT_TRUE(bitIsSet(masks->andMask, 32, x, y)) << x << "," << y;
+    // Below the note's cell the cursor is transparent.
     for (int x = 0; x < 32; ++x)
         EXPECT_TRUE(bitIsSet(masks->andMask, 32, x, 25));
+}
+
+// Every note's head, whatever its length, accidental and dot, stands on the hot spot, with the
+// signs where the staff draws them beside it; a rest keeps its picture at the corner and the
+// cross at (2,2), for a rest stands at the same height wherever it is clicked.
+TEST_F(NotesPaletteTest, EveryNoteCursorHasItsHeadOnTheHotSpotAndARestTheCross) {
+    struct Case {
+        const char* name;
+        std::vector<int> buttons;
+        std::vector<PlacedPicture> pictures;
+        bool cross;
+    };
+    constexpr int Half = 102;
+    const Case cases[] = {
+        {"quarter", {Quarter}, {{"B_QUARTERNOTEUP"}}, false},
+        {"half, dotted", {Half, P::DotButton}, {{"B_HALFNOTEUP"}, {"B_DOTUP", 0, -1}}, false},
+        {"sixteenth sharp",
+         {Sixteenth, P::SharpButton},
+         {{"B_SIXTEENTHNOTEUP"}, {"B_SHARPUP", 0, 1}},
+         false},
+        {"thirty-second natural",
+         {ThirtySecond, P::NaturalButton},
+         {{"B_THIRTY2NOTEUP"}, {"B_NATURALUP", 0, 1}},
+         false},
+        // A whole note's head is on row 10 of its cell: the cell stands 5 rows lower, with the
+        // signs the staff puts beside a whole note.
+        {"whole", {Whole}, {{"B_FULLNOTE", 0, 5}}, false},
+        {"whole sharp, dotted",
+         {Whole, P::SharpButton, P::DotButton},
+         {{"B_FULLNOTE", 0, 5}, {"B_SHARP", 0, 9}, {"B_DOT4PAUSES", 0, 5}},
+         false},
+        {"whole flat", {Whole, P::FlatButton}, {{"B_FULLNOTE", 0, 5}, {"B_FLAT", 0, 7}}, false},
+        {"whole natural",
+         {Whole, P::NaturalButton},
+         {{"B_FULLNOTE", 0, 5}, {"B_NATURAL", 0, 9}},
+         false},
+        {"quarter rest", {QuarterRest}, {}, true},
+        {"whole rest, dotted", {WholeRest, P::DotButton}, {}, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScriptedHost rowHost;
+        EditingState rowState;
+        NotesPalette rowPalette({rowState, rowHost, {}});
+        for (const int id : row.buttons)
+            rowPalette.ButtonPressed(id);
+        const CursorMasks* masks = masksOf(rowPalette);
+        ASSERT_NE(masks, nullptr);
+        if (row.cross) {
+            EXPECT_EQ(masks->hotX, 2);
+            EXPECT_EQ(masks->hotY, 2);
+            continue;
+        }
+        EXPECT_EQ(masks->hotX, 16);
+        EXPECT_EQ(masks->hotY, 15);
+        EXPECT_EQ(masks->andMask, expectedPlacedAndMask(32, 32, row.pictures));
+        // The head's middle row has its edges on both sides of the hot spot, within 5 pixels,
+        // and nothing further right: the head, hollow or filled, is centred there.
+        const auto blackAt = [&](int x) { return !bitIsSet(masks->andMask, 32, x, 15); };
+        EXPECT_TRUE(blackAt(11) || blackAt(12) || blackAt(13) || blackAt(14) || blackAt(15));
+        EXPECT_TRUE(blackAt(17) || blackAt(18) || blackAt(19) || blackAt(20) || blackAt(21));
+        for (int x = 22; x < 32; ++x)
+            EXPECT_FALSE(blackAt(x)) << x;
+    }
+}
+
+TEST_F(NotesPaletteTest, ARestCursorIsItsPictureAndTheCrossAtTheCorner) {
+    press({QuarterRest, P::DotButton});
+    const CursorMasks* masks = masksOf(palette);
+    ASSERT_NE(masks, nullptr);
+    EXPECT_EQ(masks->andMask, expectedAndMask(32, 32, {"B_QUARTERPAUSE", "B_DOTUP"}));
+    press({P::DotButton, Quarter, QuarterRest});
+    EXPECT_EQ(masksOf(palette)->andMask, expectedAndMask(32, 32, {"B_QUARTERPAUSE"}));
 }
 
 TEST_F(NotesPaletteTest, CancelAndTheSecondDotTakeTheirPicturesOffTheCursor) {
     press({Eighth});
     const std::vector<std::uint8_t> plain = masksOf(palette)->andMask;
+    EXPECT_EQ(plain, expectedPlacedAndMask(32, 32, {{"B_EIGHTHNOTEUP"}}));
 
     press({P::FlatButton, P::DotButton});
     EXPECT_NE(masksOf(palette)->andMask, plain);
     press({P::CancelButton});
-    EXPECT_EQ(masksOf(palette)->andMask, expectedAndMask(32, 32, {"B_EIGHTHNOTEUP", "B_DOTUP"}));
+    EXPECT_EQ(masksOf(palette)->andMask,
+              expectedPlacedAndMask(32, 32, {{"B_EIGHTHNOTEUP"}, {"B_DOTUP", 0, -1}}));
     press({P::DotButton});
     EXPECT_EQ(masksOf(palette)->andMask, plain);
 }

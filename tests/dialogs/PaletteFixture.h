@@ -30,3 +30,15 @@ struct PaletteFixture : testing::Test {
 [[nodiscard]] std::vector<std::uint8_t>
 expectedAndMask(int width, int height, const std::vector<std::string_view>& pictures,
                 int scale = 1);
+
+/// A picture of the artwork with the corner of its 32 x 20 cell at (x, y), in 1x pixels.
+struct PlacedPicture {
+    std::string_view name;
+    int x = 0;
+    int y = 0;
+};
+/// The AND mask of a cursor that shows the pictures at their places and no cross: black where
+/// any of them drawn for the scale is at least half black, white elsewhere.
+[[nodiscard]] std::vector<std::uint8_t>
+expectedPlacedAndMask(int width, int height, const std::vector<PlacedPicture>& pictures,
+                      int scale = 1);
