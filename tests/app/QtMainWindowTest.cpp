@@ -307,3 +307,93 @@ TEST_F(QtMainWindowTest, AtTwoDevicePixelsToAPixelTheWindowDrawsAsTheScaleTwoExp
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+// The Notes palette's cursor shows the note where a click puts it: what the window newly
+// paints black after the click is exactly the cursor's black pixels round the pointer, the
+// head on the hot spot, at 100 % and at 200 % from the 2x pictures.
+TEST_F(QtMainWindowTest, ANoteLandsWhereTheNotesCursorShowedIt) {
+    struct Case {
+        const char* name;
+        std::vector<int> buttons;
+        int percent;
+    };
+    const Case cases[] = {
+        {"quarter", {104}, 100},
+        {"dotted flat eighth", {106, 112, 113}, 100},
+        {"dotted sharp whole", {100, 115, 113}, 100},
+        {"natural sixteenth at 200 %", {108, 114}, 200},
+        {"dotted flat whole at 200 %", {100, 112, 113}, 200},
+    };
+    QWidget* client = window.editWindow().viewport();
+    const auto blackIn = [](const QImage& image, int x, int y) {
+        return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    };
+    const auto shot = [&] {
+        QImage image(client->size(), QImage::Format_RGB32);
+        client->render(&image);
+        return image;
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        newMelody();
+        // The pencil draws the first staff.
+        window.logic().editingState().chooseTool(EditingTool::Pencil);
+        QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(100, 100));
+        ASSERT_EQ(melody.parts().at(0).staves().count(), 1);
+        while (window.logic().editWindow().zoom().percent() < row.percent)
+            choose("Zoom &In\tCtrl++");
+        ASSERT_EQ(window.logic().editWindow().zoom().percent(), row.percent);
+        window.editWindow().horizontalScrollBar()->setValue(0);
+        window.editWindow().verticalScrollBar()->setValue(0);
+        choose("Notes");
+        for (const int id : row.buttons)
+            scripted.modeless("D_NOTES")->click(id);
+
+        // The middle of the fifth column, in the third space: the note's stem goes up, as the
+        // cursor's does. The pointer stands in the middle of that pixel's square.
+        const Staff& staff = melody.parts().at(0).staves().at(0);
+        const int zoom = row.percent / 100;
+        const int objectWidth = melody.objectWidth();
+        const QPoint at((staff.left() + 4 * objectWidth + objectWidth / 2) * zoom + zoom / 2,
+                        (staff.top() + 15) * zoom + zoom / 2);
+        const QCursor cursor = client->cursor();
+        const QImage shape = cursor.bitmap().toImage();
+        const QImage opaque = cursor.mask().toImage();
+        ASSERT_FALSE(shape.isNull());
+        const QImage before = shot();
+        QTest::mouseClick(client, Qt::LeftButton, {}, at);
+        const QImage after = shot();
+        ASSERT_EQ(staff.pointObjects().count(), 1);
+
+        // Cursor pixel (x, y) shows at the pointer less the hot spot.
+        const QPoint corner = at - cursor.hotSpot();
+        const auto cursorBlack = [&](int x, int y) {
+            const QPoint pixel = QPoint(x, y) - corner;
+            return shape.rect().contains(pixel) && blackIn(shape, pixel.x(), pixel.y()) &&
+                   blackIn(opaque, pixel.x(), pixel.y());
+        };
+        int shown = 0;
+        int misplaced = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                const bool inCursor = cursorBlack(x, y);
+                const bool painted = blackIn(after, x, y);
+                shown += inCursor;
+                misplaced += inCursor != painted && (inCursor || !blackIn(before, x, y));
+            }
+        }
+        EXPECT_GT(shown, 20 * zoom * zoom);
+        EXPECT_EQ(misplaced, 0);
+        // The head, hollow or filled, has its edges on both sides of the pointer.
+        const auto paintedWithin = [&](int from, int to) {
+            for (int x = from; x <= to; ++x) {
+                if (blackIn(after, at.x() + x, at.y()) && !blackIn(before, at.x() + x, at.y()))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(paintedWithin(-5 * zoom, 0));
+        EXPECT_TRUE(paintedWithin(0, 5 * zoom));
+        melody.setModified(false);
+    }
+}
