@@ -31,6 +31,18 @@ bool bitIsSet(const std::vector<std::uint8_t>& mask, int width, int x, int y) {
     return (mask[std::size_t(y * bytesPerRow + x / 8)] & (0x80u >> (x % 8))) != 0;
 }
 
+/// A palette of its own, with its own host and state, after the buttons were pressed in order.
+struct PressedPalette {
+    explicit PressedPalette(const std::vector<int>& buttons) {
+        for (const int id : buttons)
+            palette.ButtonPressed(id);
+    }
+
+    ScriptedHost host;
+    EditingState state;
+    NotesPalette palette{{state, host, {}}};
+};
+
 struct NotesPaletteTest : PaletteFixture {
     void press(std::initializer_list<int> ids) {
         for (const int id : ids)
@@ -178,17 +190,14 @@ TEST_F(NotesPaletteTest, ButtonSequencesGiveToolAccidentalDotAndBeeps) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        ScriptedHost rowHost;
-        EditingState rowState;
-        NotesPalette rowPalette({rowState, rowHost, {}});
-        for (const int id : row.buttons)
-            rowPalette.ButtonPressed(id);
+        const PressedPalette pressed(row.buttons);
 
-        EXPECT_EQ(rowPalette.currentSymbolTool(), tool(row.group, row.slot));
-        EXPECT_EQ(rowPalette.accidental(), row.accidental);
-        EXPECT_EQ(rowPalette.dotState(), row.dot);
-        EXPECT_EQ(rowState.dotted(), row.dot ? Dotted::Yes : Dotted::No);
-        EXPECT_EQ(std::count(rowHost.log().begin(), rowHost.log().end(), "beep"), row.beeps);
+        EXPECT_EQ(pressed.palette.currentSymbolTool(), tool(row.group, row.slot));
+        EXPECT_EQ(pressed.palette.accidental(), row.accidental);
+        EXPECT_EQ(pressed.palette.dotState(), row.dot);
+        EXPECT_EQ(pressed.state.dotted(), row.dot ? Dotted::Yes : Dotted::No);
+        EXPECT_EQ(std::count(pressed.host.log().begin(), pressed.host.log().end(), "beep"),
+                  row.beeps);
     }
 }
 
@@ -343,12 +352,8 @@ TEST_F(NotesPaletteTest, EveryNoteCursorHasItsHeadOnTheHotSpotAndARestTheCross) 
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        ScriptedHost rowHost;
-        EditingState rowState;
-        NotesPalette rowPalette({rowState, rowHost, {}});
-        for (const int id : row.buttons)
-            rowPalette.ButtonPressed(id);
-        const CursorMasks* masks = masksOf(rowPalette);
+        const PressedPalette pressed(row.buttons);
+        const CursorMasks* masks = masksOf(pressed.palette);
         ASSERT_NE(masks, nullptr);
         if (row.cross) {
             EXPECT_EQ(masks->hotX, 2);
