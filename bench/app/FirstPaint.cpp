@@ -1,7 +1,7 @@
 #include "FirstPaint.h"
 
-#include "app/App.h"
-#include "app/QtEditWindow.h"
+#include "app/qt/App.h"
+#include "app/qt/QtEditWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include "ScoreFiles.h"
 #include "TemporaryDirectory.h"
 
-#include "app/QtEditWindow.h"
-#include "app/QtMainWindow.h"
+#include "app/qt/QtEditWindow.h"
+#include "app/qt/QtMainWindow.h"
 #include "platform/qt/QtHost.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/qt/App.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
-#include "app/QtEditWindow.h"
-#include "app/QtToolBox.h"
+#include "app/qt/QtEditWindow.h"
+#include "app/qt/QtToolBox.h"
 #include "dialogs/NotesPalette.h"
 #include "model/ByteCursor.h"
 #include "platform/ClipboardHost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QtMainWindow.h"
+#include "app/qt/QtMainWindow.h"
 #include "model/Melody.h"
 #include "platform/testing/ScriptedTimerHost.h"
 

@@ -1,4 +1,4 @@
-#include "app/PngExport.h"
+#include "app/qt/PngExport.h"
 #include "app/CommandLine.h"
 
 #include "TemporaryDirectory.h"

@@ -1,4 +1,4 @@
-#include "app/QtEditWindow.h"
+#include "app/qt/QtEditWindow.h"
 #include "view/EditWindow.h"
 #include "view/EditingState.h"
 

@@ -1,4 +1,4 @@
-#include "app/QtEditWindow.h"
+#include "app/qt/QtEditWindow.h"
 
 #include "platform/qt/QtSurface.h"
 #include "view/EditWindow.h"

@@ -1,4 +1,4 @@
-#include "app/QtToolBox.h"
+#include "app/qt/QtToolBox.h"
 
 #include "app/ToolBox.h"
 #include "platform/qt/QtSurface.h"

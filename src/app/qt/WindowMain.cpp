@@ -1,7 +1,7 @@
-#include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/CompressedMusicXmlFormat.h"
-#include "app/PngExport.h"
+#include "app/qt/App.h"
+#include "app/qt/PngExport.h"
 #include "print/qt/PdfExport.h"
 
 #include <iostream>

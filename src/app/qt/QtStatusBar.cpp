@@ -1,4 +1,4 @@
-#include "app/QtStatusBar.h"
+#include "app/qt/QtStatusBar.h"
 
 #include "platform/qt/QtSurface.h"
 #include "view/StatusBar.h"

@@ -1,4 +1,4 @@
-#include "app/ArtworkIcon.h"
+#include "app/qt/ArtworkIcon.h"
 
 #include "dialogs/qt/ArtworkImage.h"
 

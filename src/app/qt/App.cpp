@@ -1,9 +1,9 @@
-#include "app/App.h"
+#include "app/qt/App.h"
 
 #include "app/ControlLibrary.h"
 #include "app/FileLock.h"
-#include "app/QtMainWindow.h"
 #include "app/RecoveryStore.h"
+#include "app/qt/QtMainWindow.h"
 #include "dialogs/qt/DialogForms.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemProcesses.h"
