@@ -23,11 +23,13 @@
 #include "view/EditWindow.h"
 #include "view/Scrolling.h"
 
+#include <array>
 #include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,31 @@ template <typename Step> [[nodiscard]] MemoryOutcome guardingMemory(Step step) {
     } catch (const std::bad_alloc&) {
         return MemoryOutcome::RanOut;
     }
+}
+
+/// The format table with the readers the editor links, compressed MusicXML's among them.
+std::span<const FileFormat> editorFormats() {
+    static const std::array readers{FormatReaderFor{".mxl", &readCompressedMusicXml}};
+    static const std::vector<FileFormat> table = fileFormatsWith({}, readers);
+    return table;
+}
+
+/// The format that reads the file into a melody, none for a score file (and any other name,
+/// which Open reads as one).
+const FileFormat* importedFormat(const std::string& path) {
+    const FileFormat* format = fileFormatFor(path, editorFormats());
+    if (format == nullptr || format->import == Import::No || format->read == nullptr)
+        return nullptr;
+    return format;
+}
+
+/// Open's chooser lists score files and every format that is read into a melody.
+std::string openFilter() {
+    std::string filter(fileFormat(".srn").chooser->filter);
+    for (const FileFormat& format : editorFormats())
+        if (format.import == Import::Yes)
+            filter += " *" + std::string(format.extension);
+    return filter;
 }
 
 } // namespace
@@ -83,6 +110,7 @@ void FileCommands::CmNew() {
             m_document.startHistory();
             m_editWindow.showFromStart();
             m_document.setPath({});
+            m_importedName.clear();
             if (m_session.lock != nullptr)
                 m_session.lock->release();
             m_selection.Clear();
@@ -94,8 +122,9 @@ void FileCommands::CmNew() {
 }
 
 void FileCommands::CmOpen() {
-    if (const std::optional<std::string> path = m_host.files().chooseFileToOpen(
-            {.title = "Open", .filter = fileFormat(".srn").chooser->filter})) {
+    const std::string filter = openFilter();
+    if (const std::optional<std::string> path =
+            m_host.files().chooseFileToOpen({.title = "Open", .filter = filter})) {
         openFile(*path);
         return;
     }
@@ -110,23 +139,43 @@ void FileCommands::openFile(const std::string& path) {
                 {.owner = Window::Main, .text = "File does not exist.", .icon = Icon::Exclamation});
         else
             showFailure("Cannot read " + path + ":\n" + error->reason());
-    } else {
-        if (!mayOpen(path)) {
-            m_updateMenu();
-            return;
-        }
-        if (!ConfirmDiscard())
-            return;
-        // Only now is the file read: answering Yes may just have saved over it.
+        showOpened();
+        return;
+    }
+    if (!mayOpen(path)) {
+        m_updateMenu();
+        return;
+    }
+    if (!ConfirmDiscard())
+        return;
+    // Only now is the file read: answering Yes may just have saved over it.
+    const FileFormat* format = importedFormat(path);
+    std::string warning;
+    if (format == nullptr)
         load(path);
-        m_document.startHistory();
-        m_editWindow.showFromStart();
-        if (m_melody.melodyOpen())
-            ownFile(path);
-        else if (m_session.lock != nullptr)
+    else
+        warning = import(path, *format);
+    m_document.startHistory();
+    m_editWindow.showFromStart();
+    if (m_melody.melodyOpen() && format == nullptr) {
+        ownFile(path);
+    } else {
+        // The editor never writes an imported file, so no other editor is kept off it.
+        if (m_session.lock != nullptr)
             m_session.lock->release();
+        if (m_melody.melodyOpen()) {
+            // Not the file's own melody: Save asks for a score file, closing asks first.
+            m_melody.setModified(true);
+            if (m_session.recentFiles != nullptr)
+                m_session.recentFiles->add(path);
+        }
     }
     showOpened();
+    if (!warning.empty())
+        m_host.messages().messageBox({.owner = Window::Main,
+                                      .text = path + ": " + warning,
+                                      .caption = "Warning",
+                                      .icon = Icon::Exclamation});
 }
 
 void FileCommands::showOpened() {
@@ -201,6 +250,7 @@ void FileCommands::load(const std::string& path) {
     m_melody.clearParts();
     const WaitCursor waiting(m_host.cursors());
     m_document.setPath(path);
+    m_importedName.clear();
     std::optional<ScoreReadFailure> failure;
     if (guardingMemory([&] { failure = readScoreFile(path, m_melody); }) == MemoryOutcome::RanOut) {
         showFailure("Cannot read " + path + ":\n" + outOfMemory());
@@ -215,6 +265,29 @@ void FileCommands::load(const std::string& path) {
         onLoadError(failure->systemError ? LoadErrorMessage::Shown : LoadErrorMessage::NotShown);
         return;
     }
+    showFirstPart();
+}
+
+std::string FileCommands::import(const std::string& path, const FileFormat& format) {
+    m_melody.setModified(false);
+    m_melody.clearParts();
+    const WaitCursor waiting(m_host.cursors());
+    m_document.setPath({});
+    ReadOutcome outcome;
+    if (guardingMemory([&] { outcome = format.read(path, m_melody); }) == MemoryOutcome::RanOut)
+        outcome.error = FormatError{.file = path, .reason = outOfMemory()};
+    if (outcome.error) {
+        m_importedName.clear();
+        showFailure("Cannot read " + path + ":\n" + outcome.error->reason);
+        onLoadError(LoadErrorMessage::Shown);
+        return {};
+    }
+    m_importedName = std::filesystem::path(path).filename().string();
+    showFirstPart();
+    return outcome.warning;
+}
+
+void FileCommands::showFirstPart() {
     m_melody.setScoreDisplay(ScoreDisplay::SinglePart);
     m_melody.setCurrentPart(0);
     m_host.windows().invalidate(Window::Edit, Erase::Yes);
@@ -255,6 +328,7 @@ SaveOutcome FileCommands::SaveAs() {
         writeScore(path) == SaveOutcome::NotSaved)
         return SaveOutcome::NotSaved;
     m_document.setPath(path);
+    m_importedName.clear();
     refreshTitle();
     return SaveOutcome::Saved;
 }
@@ -393,7 +467,7 @@ bool FileCommands::ConfirmDiscard() {
 }
 
 std::string FileCommands::titleBuffer() const {
-    return "SORVEN " + m_document.name();
+    return "SORVEN " + (m_document.path().empty() ? m_importedName : m_document.name());
 }
 
 void FileCommands::refreshTitle() {

@@ -70,8 +70,11 @@ class FileCommands {
     void CmCreateWav();
     [[nodiscard]] bool canCreateWav() const { return static_cast<bool>(m_exportWav); }
 
-    /// Opens the score file as Open does once its chooser has answered with the path. A file
-    /// that another running editor has open is opened only when the user answers Yes.
+    /// Opens the file as Open does once its chooser has answered with the path: a score file,
+    /// or a MusicXML or MIDI file by the reader of its extension. A file that another running
+    /// editor has open is opened only when the user answers Yes. An imported melody is untitled
+    /// and modified, so that Save asks for a score file's name; the file read is listed among
+    /// the recent files but not locked, since the editor never writes it.
     void openFile(const std::string& path);
     /// Opens the recent file of that place in the list (0 the newest); a file that is gone
     /// is told and taken off the list.
@@ -86,7 +89,8 @@ class FileCommands {
     /// Asks for a file name, the overwrite question when it is taken, and saves there.
     [[nodiscard]] SaveOutcome SaveAs();
 
-    /// "SORVEN " and the name of the melody's file, without directory and extension.
+    /// "SORVEN " and the name of the melody's file, without directory and extension; for a
+    /// melody imported and not yet saved, the name of the file read, with its extension.
     [[nodiscard]] std::string titleBuffer() const;
 
   private:
@@ -96,6 +100,12 @@ class FileCommands {
     /// Reads the chosen score file after the discard question; the state it leaves is that of
     /// Open's last steps.
     void load(const std::string& path);
+    /// As load, by the reader of an imported format, leaving the melody untitled; answers
+    /// what the file held that the melody cannot, empty when nothing was left out or the read
+    /// failed.
+    [[nodiscard]] std::string import(const std::string& path, const FileFormat& format);
+    /// A melody just read shows its first part on its own.
+    void showFirstPart();
     /// A file that cannot be loaded closes the melody; the message says it is not valid
     /// unless the user has been told another reason.
     void onLoadError(LoadErrorMessage message);
@@ -131,4 +141,7 @@ class FileCommands {
     WavExport m_exportWav;
     ProgressHost* m_progress;
     FileSession m_session;
+    /// The name of the file an untitled melody was imported from, which the title shows with
+    /// its extension until the melody is saved; empty for any other melody.
+    std::string m_importedName;
 };
