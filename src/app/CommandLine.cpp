@@ -207,6 +207,17 @@ std::optional<OutputOptions> outputOptions(std::span<const std::string_view> arg
     return options;
 }
 
+/// The extensions of the formats that `listed` keeps, in the table's order, between commas.
+template <typename Listed> void listExtensions(std::ostream& out, Listed listed) {
+    std::string_view separator;
+    for (const FileFormat& format : fileFormats()) {
+        if (!listed(format))
+            continue;
+        out << separator << format.extension;
+        separator = ", ";
+    }
+}
+
 } // namespace
 
 std::optional<EditorArguments> editorArguments(std::span<const std::string_view> arguments) {
@@ -234,16 +245,16 @@ const FileFormat* requestedOutputFormat(std::span<const std::string_view> argume
 }
 
 void printUsage(std::ostream& out) {
-    out << "Usage: sorven [--soundfont FILE] [FILE.SRN]\n"
+    out << "Usage: sorven [--soundfont FILE] [IN]\n"
            "                                  edit a melody, playing through the sound font\n"
-           "       sorven --dump IN.SRN       print the melody as JSON\n"
-           "       sorven -o OUT [--scale N] [--score] [--soundfont FILE] IN.SRN\n"
+           "       sorven --dump IN           print the melody as JSON\n"
+           "       sorven -o OUT [--scale N] [--score] [--soundfont FILE] IN\n"
            "                                  convert IN to ";
-    std::string_view separator;
-    for (const FileFormat& format : fileFormats()) {
-        out << separator << format.extension;
-        separator = ", ";
-    }
+    listExtensions(out, [](const FileFormat&) { return true; });
+    out << "\n"
+           "         IN                       a score file (.SRN), or a file to import:\n"
+           "                                  ";
+    listExtensions(out, [](const FileFormat& format) { return format.import == Import::Yes; });
     out << "\n"
            "         --scale N                a .png of N (1 to 4) pixels to each pixel of the "
            "view;\n"

@@ -181,6 +181,16 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.err, "");
 }
 
+TEST(CommandLineTest, HelpSaysThatInMayBeAnyFormatRead) {
+    const std::string help = run({"--help"}).out;
+    EXPECT_NE(help.find("sorven --dump IN "), std::string::npos) << help;
+    const std::string inputs =
+        "IN                       a score file (.SRN), or a file to import:\n"
+        "                                  .mid, .musicxml, .xml, .mxl\n";
+    EXPECT_NE(help.find(inputs), std::string::npos) << help;
+    EXPECT_EQ(help.find(".SRN\n"), std::string::npos) << help;
+}
+
 TEST(CommandLineTest, AStandardOutputThatCannotBeWrittenEndsWithStatus1) {
     const std::vector<std::vector<std::string>> rows{
         {"--dump", fixture}, {"--help"}, {"--version"}};
