@@ -3,6 +3,7 @@
 #include "import/ImportWarnings.h"
 #include "import/ImportedScore.h"
 #include "import/NoteValues.h"
+#include "layout/Reformat.h"
 #include "model/Melody.h"
 #include "symbols/AccidentalNotes.h"
 #include "symbols/ClefsBeatsBars.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -655,5 +657,11 @@ std::optional<std::string> Layout::run(Melody& melody) {
 
 std::optional<std::string> layOutImport(const ImportedScore& score, Melody& melody,
                                         ImportWarnings& warnings) {
-    return Layout(score, warnings).run(melody);
+    if (auto failure = Layout(score, warnings).run(melody))
+        return failure;
+    // The systems cut and the onsets aligned, Reformat spaces them as the editor engraves.
+    std::vector<int> parts(static_cast<std::size_t>(melody.parts().count()));
+    std::iota(parts.begin(), parts.end(), 0);
+    reformatParts(melody, parts);
+    return std::nullopt;
 }
