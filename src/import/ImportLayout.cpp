@@ -282,15 +282,18 @@ int slotWidth(const Slot& slot, bool firstOfSystem) {
 
 /// The first slot of each system, filling `limit` and preferring bar lines.
 std::vector<std::size_t> systemStarts(const std::vector<Slot>& slots, int limit) {
+    // Plain indices, not optionals: GCC 12 takes a reset optional's value for uninitialised in
+    // an optimised build.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> starts{0};
     int used = firstPosition;
-    std::optional<std::size_t> atBar;
-    std::optional<std::size_t> anywhere;
+    std::size_t atBar = none;
+    std::size_t anywhere = none;
     auto begin = [&](std::size_t slot) {
         starts.push_back(slot);
         used = firstPosition;
-        atBar.reset();
-        anywhere.reset();
+        atBar = none;
+        anywhere = none;
     };
     for (std::size_t i = 0; i < slots.size();) {
         const Slot& slot = slots[i];
@@ -303,8 +306,8 @@ std::vector<std::size_t> systemStarts(const std::vector<Slot>& slots, int limit)
             (slot.measureStart ? atBar : anywhere) = i;
         }
         const int width = slotWidth(slot, first);
-        if (!first && used + width > limit && (atBar || anywhere)) {
-            const std::size_t at = atBar ? *atBar : *anywhere;
+        if (!first && used + width > limit && (atBar != none || anywhere != none)) {
+            const std::size_t at = atBar != none ? atBar : anywhere;
             begin(at);
             i = at;
             continue;
