@@ -107,7 +107,7 @@ TEST(MenuTest, EachFileCommandHasItsOwnLetter) {
     };
     const Row rows[] = {
         {'x', Command::Exit},      {'e', Command::ExportMusicXml}, {'m', Command::MidiSetup},
-        {'w', Command::CreateWav}, {'c', Command::CreateMidi}, {'t', Command::PrintScore},
+        {'w', Command::CreateWav}, {'c', Command::CreateMidi},     {'t', Command::PrintScore},
     };
     const MenuPopup& file = popupTitled("&File");
     for (const Row& row : rows) {
@@ -123,8 +123,9 @@ TEST(MenuTest, EachFileCommandHasItsOwnLetter) {
 
 TEST(MenuTest, PrintScoreFollowsPrint) {
     const MenuPopup& file = popupTitled("&File");
-    const auto print = std::find_if(file.items.begin(), file.items.end(),
-                                    [](const MenuItem& item) { return item.command == Command::Print; });
+    const auto print = std::find_if(file.items.begin(), file.items.end(), [](const MenuItem& item) {
+        return item.command == Command::Print;
+    });
     ASSERT_NE(print, file.items.end());
     ASSERT_NE(std::next(print), file.items.end());
     EXPECT_EQ(std::next(print)->command, Command::PrintScore);
