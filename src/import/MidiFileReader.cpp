@@ -343,6 +343,11 @@ void buildMeasures(const FileContent& content, std::int64_t end, ImportedScore& 
             if (change > start && change < measureEnd)
                 measureEnd = change;
         }
+        // Music that ends less than the shortest rest before the bar (the editor's own last
+        // measure, cut short by its end bar) ends the score where it ends: the rest of the
+        // measure could be neither a rest nor, added to the last notes, one length.
+        if (end > start && measureEnd > end && measureEnd - end < 12)
+            measureEnd = end;
         score.measures.push_back({.start = start,
                                   .length = measureEnd - start,
                                   .beatKind = changed ? beatKind : std::int16_t{-1}});

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -505,17 +506,19 @@ std::int64_t PartReader::absolute(const MeasureTime& at,
 }
 
 void PartReader::finish(const std::vector<std::int64_t>& starts) {
-    // A tied note goes on in the note of its pitch on its staff that starts where it ends.
+    // A tied note goes on in the note of its written pitch on its staff that starts where it
+    // ends: by letter and alteration, not by key, since a chord may hold G sharp and A flat.
     // In time order, since the pieces of one tied note may stand in different voices, which a
     // measure lists one after the other.
     std::stable_sort(
         m_notes.begin(), m_notes.end(), [&](const MeasureNote& a, const MeasureNote& b) {
             return absolute({a.measure, a.onset}, starts) < absolute({b.measure, b.onset}, starts);
         });
-    std::map<std::pair<int, int>, std::size_t> open;
+    std::map<std::tuple<int, int, int, int>, std::size_t> open;
     for (const MeasureNote& read : m_notes) {
         const std::int64_t onset = absolute({read.measure, read.onset}, starts);
-        const std::pair key{read.staff, midiNumberOf(read.pitch)};
+        const std::tuple<int, int, int, int> key{read.staff, read.pitch.octave, read.pitch.letter,
+                                                 read.pitch.alteration};
         if (read.tieStop) {
             if (const auto tied = open.find(key); tied != open.end()) {
                 ImportedNote& note = m_part.notes[tied->second];

@@ -33,6 +33,9 @@ const std::vector<FeatureCase>& featureCases() {
         {"rests and marks in chords", {Feature::RestsInChords, Feature::MarksInChords}},
         {"clef and time changes", {Feature::ClefChanges, Feature::TimeChanges}},
         {"hairpins", {Feature::Hairpins}},
+        // A chord of G sharp and A flat, tied on; a last measure cut short by its end bar.
+        {"grand staves and accidentals", {Feature::GrandStaves, Feature::Accidentals}},
+        {"accidentals and dotted notes", {Feature::Accidentals, Feature::DottedNotes}},
     };
     return cases;
 }
