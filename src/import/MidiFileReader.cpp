@@ -340,13 +340,14 @@ void buildMeasures(const FileContent& content, std::int64_t end, ImportedScore& 
         if (next < signatures.size()) {
             const std::int64_t change =
                 std::llround(static_cast<double>(signatures[next].time) * scale) / 6 * 6;
-            if (change > start && change < measureEnd)
+            // A change closer to the bar than the shortest rest waits for the next measure.
+            if (change - start >= 12 && change < measureEnd)
                 measureEnd = change;
         }
         // Music that ends less than the shortest rest before the bar (the editor's own last
         // measure, cut short by its end bar) ends the score where it ends: the rest of the
         // measure could be neither a rest nor, added to the last notes, one length.
-        if (end > start && measureEnd > end && measureEnd - end < 12)
+        if (end - start >= 12 && measureEnd > end && measureEnd - end < 12)
             measureEnd = end;
         score.measures.push_back({.start = start,
                                   .length = measureEnd - start,
