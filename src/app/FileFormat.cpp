@@ -160,11 +160,11 @@ std::string lowerExtension(const std::filesystem::path& path) {
 }
 
 const FileFormat* fileFormatFor(const std::filesystem::path& path,
-                                std::span<const FileFormat> formats) {
+                                std::span<const FileFormat> table) {
     const std::string extension = lowerExtension(path);
-    const auto found = std::find_if(formats.begin(), formats.end(),
+    const auto found = std::find_if(table.begin(), table.end(),
                                     [&](const FileFormat& f) { return f.extension == extension; });
-    return found == formats.end() ? nullptr : &*found;
+    return found == table.end() ? nullptr : &*found;
 }
 
 WriteOutcome streamOutcome(const std::filesystem::path& path, int status, std::string errorText) {

@@ -92,7 +92,7 @@ fileFormatsWith(std::span<const FormatWriterFor> writers,
 [[nodiscard]] const FileFormat& fileFormat(std::string_view extension);
 /// The format that `path`'s extension names; none for an extension the table does not hold.
 [[nodiscard]] const FileFormat* fileFormatFor(const std::filesystem::path& path,
-                                              std::span<const FileFormat> formats);
+                                              std::span<const FileFormat> table);
 /// The path's extension in lower case, "" for none.
 [[nodiscard]] std::string lowerExtension(const std::filesystem::path& path);
 

@@ -18,7 +18,7 @@ constexpr std::string_view FirstLine = "SORVEN recovery";
 constexpr std::string_view MelodyExtension = ".srn";
 constexpr std::string_view RecordExtension = ".record";
 /// A record is a few short lines; anything much longer is not one.
-constexpr std::uintmax_t MaxRecordBytes = 64 * 1024;
+constexpr std::uintmax_t MaxRecordBytes = std::uintmax_t{64} * 1024;
 
 /// A path on one line: a line break or a backslash in it is written with a backslash.
 std::string escaped(std::string_view text) {

@@ -11,11 +11,11 @@
 /// A note as the page spells it, at concert pitch.
 struct SpelledPitch {
     /// 0 C to 6 B.
-    std::int8_t letter = 0;
+    int letter = 0;
     /// Middle C is in octave 4.
     int octave = 4;
     /// -1 flat, 0 natural, +1 sharp: the readers respell anything further.
-    std::int8_t alteration = 0;
+    int alteration = 0;
     friend bool operator==(const SpelledPitch&, const SpelledPitch&) = default;
 };
 

@@ -311,16 +311,15 @@ SpelledPitch PartReader::concertPitch(const pugi::xml_node& pitch) {
     if (alter != std::round(alter))
         m_warnings.count(Kind::Microtone);
     const int alteration = static_cast<int>(std::clamp(std::round(alter), -3.0, 3.0));
-    SpelledPitch written{
-        .letter = static_cast<std::int8_t>(letter == std::string_view::npos ? 0 : letter),
-        .octave = std::clamp(integerOf(pitch.child("octave"), 4), 0, 9)};
+    SpelledPitch written{.letter = static_cast<int>(letter == std::string_view::npos ? 0 : letter),
+                         .octave = std::clamp(integerOf(pitch.child("octave"), 4), 0, 9)};
     const int midi = midiNumberOf(written) + alteration + m_chromatic;
     const int diatonic = written.octave * 7 + written.letter + m_diatonic;
-    SpelledPitch concert{.letter = static_cast<std::int8_t>(((diatonic % 7) + 7) % 7),
+    SpelledPitch concert{.letter = ((diatonic % 7) + 7) % 7,
                          .octave = (diatonic - ((diatonic % 7) + 7) % 7) / 7};
     const int alterationNeeded = midi - midiNumberOf(concert);
     if (alterationNeeded >= -1 && alterationNeeded <= 1) {
-        concert.alteration = static_cast<std::int8_t>(alterationNeeded);
+        concert.alteration = alterationNeeded;
         return concert;
     }
     if (alteration < -1 || alteration > 1)

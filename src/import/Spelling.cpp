@@ -18,10 +18,10 @@ int positiveModulo(int a, int b) {
 
 /// The place of a spelling on the line of fifths, C 0, G 1, F -1, F sharp 6.
 SpelledPitch fromLineOfFifths(int place, int midiNumber) {
-    constexpr std::array<std::int8_t, 7> letterFromF{3, 0, 4, 1, 5, 2, 6};
+    constexpr std::array<int, 7> letterFromF{3, 0, 4, 1, 5, 2, 6};
     SpelledPitch pitch;
     pitch.letter = letterFromF[static_cast<std::size_t>(positiveModulo(place + 1, 7))];
-    pitch.alteration = static_cast<std::int8_t>(floorDiv(place + 1, 7));
+    pitch.alteration = floorDiv(place + 1, 7);
     const int natural = midiNumber - pitch.alteration;
     pitch.octave =
         floorDiv(natural - semitoneOfLetter[static_cast<std::size_t>(pitch.letter)], 12) - 1;

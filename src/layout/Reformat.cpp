@@ -885,7 +885,8 @@ void Reformatter::rebuildPart(int slot) {
             std::move(spans[std::size_t(hairpin.oldStaff)][std::size_t(hairpin.index)]);
         span->setStart(clampX(xAt(s, hairpin.start)));
         span->setEnd(clampX(std::max(xAt(s, hairpin.end), int(span->xStart()))));
-        spansOf[std::size_t(s * m + line.staffInSystem)].push_back(std::move(span));
+        spansOf[std::size_t(s) * std::size_t(m) + std::size_t(line.staffInSystem)].push_back(
+            std::move(span));
     }
     for (int staff = 0; staff < staves.count(); ++staff) {
         auto& list = spansOf[std::size_t(staff)];

@@ -23,7 +23,8 @@ std::optional<SymbolRoom> blackColumns(const std::string& name, int width) {
         const int shown = std::min(width, bitmap->width);
         for (int y = 0; y < bitmap->height; ++y)
             for (int x = 0; x < shown; ++x) {
-                if (bitmap->pixels[std::size_t(y * bitmap->width + x)] == 0)
+                if (bitmap->pixels[std::size_t(y) * std::size_t(bitmap->width) + std::size_t(x)] ==
+                    0)
                     continue;
                 if (!columns)
                     columns = SymbolRoom{x, x};

@@ -84,8 +84,6 @@ constexpr std::array<TimeSignature, 9> timeSignatures{{
     {"6", "8", ""},
 }};
 
-constexpr int wedgeNumbers = 6;
-
 constexpr std::size_t voicesPerStaff = 4;
 
 // The text dialog makes at most 14 characters; a file may hold 15.

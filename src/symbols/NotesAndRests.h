@@ -16,8 +16,9 @@ class NoteBase : public PointObject {
         : PointObject(PlacementFlags::Free, x), m_y(y), m_duration(duration), m_dots(dots) {}
 
     [[nodiscard]] std::int16_t y() const { return m_y; }
-    /// Moves the head to another line or space, as note input's arrows do.
-    void setY(std::int16_t y) { m_y = y; }
+    /// Moves the head to another line or space, as note input's arrows do. Not "setY", which
+    /// reads as a near miss of the virtual setX.
+    void setStaffY(std::int16_t y) { m_y = y; }
     [[nodiscard]] std::int16_t duration() const final { return m_duration; }
     void setDuration(std::int16_t duration) { m_duration = duration; }
     [[nodiscard]] std::int16_t dots() const { return m_dots; }

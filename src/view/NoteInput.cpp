@@ -516,7 +516,7 @@ void NoteInput::moveSelected(int steps) {
     auto* note = dynamic_cast<NoteBase*>(&staff(at->staff).pointObjects().at(at->index));
     if (note == nullptr)
         return;
-    note->setY(static_cast<std::int16_t>(
+    note->setStaffY(static_cast<std::int16_t>(
         std::clamp(note->y() - pixelsPerStep * steps, -StepRange, StepRange)));
     m_melody.setModified(true);
 }

@@ -241,7 +241,7 @@ void StaffEditor::MoveBlockNotes(int steps) {
                 if (note == nullptr || symbol.x() < left || symbol.x() >= right)
                     continue;
                 // A step is 3 pixels; far beyond any ledger line the head stops.
-                note->setY(
+                note->setStaffY(
                     static_cast<std::int16_t>(std::clamp(note->y() - 3 * steps, -3000, 3000)));
                 moved = true;
             }

@@ -30,7 +30,7 @@ void PitchRules::bar() {
     m_farAccidentals.clear();
 }
 
-std::int8_t PitchRules::heldAccidental(int natural) const {
+int PitchRules::heldAccidental(int natural) const {
     const int entry = natural - LowestNear;
     if (entry >= 0 && entry < static_cast<int>(m_accidentals.size()))
         return m_accidentals[static_cast<std::size_t>(entry)];
@@ -38,13 +38,13 @@ std::int8_t PitchRules::heldAccidental(int natural) const {
     return held == m_farAccidentals.end() ? NoAccidental : held->second;
 }
 
-void PitchRules::holdAccidental(int natural, std::int8_t alteration) {
+void PitchRules::holdAccidental(int natural, int alteration) {
     const int entry = natural - LowestNear;
     if (entry < 0 || entry >= static_cast<int>(m_accidentals.size())) {
         m_farAccidentals[natural] = alteration;
         return;
     }
-    std::int8_t& held = m_accidentals[static_cast<std::size_t>(entry)];
+    int& held = m_accidentals[static_cast<std::size_t>(entry)];
     if (held == NoAccidental)
         m_held.push_back(static_cast<std::uint8_t>(entry));
     held = alteration;
@@ -71,10 +71,10 @@ void PitchRules::setKeySignature(std::int16_t type, std::int16_t count) {
 Pitch PitchRules::read(int natural, std::int16_t letter, Sign sign) {
     assert(letter >= 0 && letter <= 6 && "notes report their letter as 0 to 6");
     const auto step = static_cast<std::size_t>(letter);
-    std::int8_t alteration = m_key[step];
+    int alteration = m_key[step];
     switch (sign) {
     case Sign::None:
-        if (const std::int8_t held = heldAccidental(natural); held != NoAccidental)
+        if (const int held = heldAccidental(natural); held != NoAccidental)
             alteration = held;
         break;
     case Sign::Sharp:
@@ -91,7 +91,7 @@ Pitch PitchRules::read(int natural, std::int16_t letter, Sign sign) {
         holdAccidental(natural, alteration);
     const int written = natural + soundingOctave;
     Pitch pitch;
-    pitch.letter = static_cast<std::int8_t>(letter);
+    pitch.letter = letter;
     pitch.octave = floorDivide(written - semitoneOfStep[step], 12) - 1;
     pitch.alteration = alteration;
     pitch.accidentalShown = sign != Sign::None;

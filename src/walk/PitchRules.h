@@ -35,22 +35,22 @@ class PitchRules {
     /// The lines and spaces a staff shows, with its ledger lines, by natural pitch from this
     /// one up; a damaged file's far ones go to m_farAccidentals.
     static constexpr int LowestNear = -64;
-    static constexpr std::int8_t NoAccidental = 127;
+    static constexpr int NoAccidental = 127;
 
     /// The alteration held for the line or space of natural pitch, or NoAccidental.
-    [[nodiscard]] std::int8_t heldAccidental(int natural) const;
-    void holdAccidental(int natural, std::int8_t alteration);
+    [[nodiscard]] int heldAccidental(int natural) const;
+    void holdAccidental(int natural, int alteration);
 
-    std::array<std::int8_t, 7> m_key{};
+    std::array<int, 7> m_key{};
     int m_fifths = 0;
     /// The accidentals of the bar so far, by the natural pitch of their line or space, and
     /// which entries are set, so that a bar line clears only those.
-    std::array<std::int8_t, 256> m_accidentals = filledWithNone();
+    std::array<int, 256> m_accidentals = filledWithNone();
     std::vector<std::uint8_t> m_held;
-    std::map<int, std::int8_t> m_farAccidentals;
+    std::map<int, int> m_farAccidentals;
 
-    static constexpr std::array<std::int8_t, 256> filledWithNone() {
-        std::array<std::int8_t, 256> table{};
+    static constexpr std::array<int, 256> filledWithNone() {
+        std::array<int, 256> table{};
         table.fill(NoAccidental);
         return table;
     }
