@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "MelodyState.h"
 #include "dialogs/MidiSetupDialog.h"
 #include "dialogs/PageLayoutDialog.h"
 #include "dialogs/PartDialog.h"
@@ -25,24 +26,6 @@
 namespace {
 
 const std::filesystem::path dataDir = SORVEN_SCORE_TEST_DATA;
-
-/// What a step must give back exactly: the score file's bytes and the page settings.
-struct MelodyState {
-    std::vector<std::uint8_t> bytes;
-    std::int16_t pixelsPerStaff;
-    std::int16_t objectWidth;
-    ScoreDisplay scoreDisplay;
-    friend bool operator==(const MelodyState&, const MelodyState&) = default;
-};
-
-MelodyState stateOf(const Melody& melody) {
-    ByteBuffer buffer;
-    melody.write(buffer);
-    return {{buffer.bytes().begin(), buffer.bytes().end()},
-            melody.pixelsPerStaff(),
-            melody.objectWidth(),
-            melody.scoreDisplay()};
-}
 
 /// A palette whose button chose one symbol tool.
 class OneToolPalette final : public Palette {

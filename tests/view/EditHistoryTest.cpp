@@ -8,6 +8,7 @@
 #include "symbols/Text.h"
 
 #include "MelodyBuilder.h"
+#include "MelodyState.h"
 #include "TestScore.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +22,6 @@
 #include <vector>
 
 namespace {
-
-/// What a step must give back exactly: the score file's bytes and the page settings.
-struct MelodyState {
-    std::vector<std::uint8_t> bytes;
-    std::int16_t pixelsPerStaff;
-    std::int16_t objectWidth;
-    ScoreDisplay scoreDisplay;
-    friend bool operator==(const MelodyState&, const MelodyState&) = default;
-};
-
-MelodyState stateOf(const Melody& melody) {
-    ByteBuffer buffer;
-    melody.write(buffer);
-    return {{buffer.bytes().begin(), buffer.bytes().end()},
-            melody.pixelsPerStaff(),
-            melody.objectWidth(),
-            melody.scoreDisplay()};
-}
 
 std::size_t fileSize(const Melody& melody) {
     return stateOf(melody).bytes.size();
