@@ -86,11 +86,7 @@ TEST(AgreementTest, TheMidiFileAndPlaybackSoundTheNotesOfTheWalk) {
 
 /// MuseScore's settings go to a scratch HOME and XDG directories of the test.
 std::string museScore(const TemporaryDirectory& directory, const std::string& arguments) {
-    const std::string home = directory / "home";
-    return "HOME=" + quoted(home) + " XDG_CONFIG_HOME=" + quoted(home) +
-           " XDG_DATA_HOME=" + quoted(home) + " XDG_CACHE_HOME=" + quoted(home) +
-           " XDG_RUNTIME_DIR=" + quoted(home) + " QT_QPA_PLATFORM=offscreen " +
-           quoted(SORVEN_MSCORE) + " " + arguments + " 2>&1";
+    return offscreenProgram(SORVEN_MSCORE, directory / "home", arguments);
 }
 
 std::string name(std::uint32_t seed, const char* extension) {

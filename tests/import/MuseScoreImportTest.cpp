@@ -24,12 +24,8 @@ const std::filesystem::path dataDir = SORVEN_IMPORT_TEST_DATA;
 /// MuseScore 3 turning `in` into `out`, its settings in a scratch home, with no display.
 std::string museScore(const TemporaryDirectory& directory, std::string_view in,
                       std::string_view out) {
-    const std::string home = directory / "home";
-    return "HOME=" + quoted(home) + " XDG_CONFIG_HOME=" + quoted(home) +
-           " XDG_DATA_HOME=" + quoted(home) + " XDG_CACHE_HOME=" + quoted(home) +
-           " XDG_RUNTIME_DIR=" + quoted(home) + " QT_QPA_PLATFORM=offscreen " +
-           quoted(SORVEN_MSCORE) + " -o " + quoted(directory / out) + " " + quoted(directory / in) +
-           " 2>&1";
+    return offscreenProgram(SORVEN_MSCORE, directory / "home",
+                            "-o " + quoted(directory / out) + " " + quoted(directory / in));
 }
 
 /// The notes without the signs they show, which MuseScore may place otherwise (a courtesy

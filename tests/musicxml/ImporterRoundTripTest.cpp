@@ -16,13 +16,8 @@ namespace {
 
 std::string shellOf(const TemporaryDirectory& directory, std::string_view in,
                     std::string_view out) {
-    // The importer keeps its settings under HOME and the XDG directories: scratch ones.
-    const std::string home = directory / "home";
-    return "HOME=" + quoted(home) + " XDG_CONFIG_HOME=" + quoted(home) +
-           " XDG_DATA_HOME=" + quoted(home) + " XDG_CACHE_HOME=" + quoted(home) +
-           " XDG_RUNTIME_DIR=" + quoted(home) + " QT_QPA_PLATFORM=offscreen " +
-           quoted(SORVEN_MSCORE) + " -o " + quoted(directory / out) + " " + quoted(directory / in) +
-           " 2>&1";
+    return offscreenProgram(SORVEN_MSCORE, directory / "home",
+                            "-o " + quoted(directory / out) + " " + quoted(directory / in));
 }
 
 /// The marks that are beams, sorted; each only as far as its note and level with `Value::Drop`:

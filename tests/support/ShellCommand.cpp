@@ -19,3 +19,12 @@ CommandOutput runCommand(const std::string& command) {
 std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
+
+std::string offscreenProgram(const std::string& program, const std::string& home,
+                             const std::string& arguments) {
+    std::string environment;
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environment += std::string(name) + "=" + quoted(home) + " ";
+    return environment + "QT_QPA_PLATFORM=offscreen " + quoted(program) + " " + arguments + " 2>&1";
+}
